@@ -1,0 +1,1 @@
+// Keeps every library buildable while one of its folders is still empty.
