@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvex {
+
+// What the command line of the `tolvex` executable asks for.
+struct AppOptions {
+  std::string dataDirectory;  // empty: the default data directory
+  std::string scene = "Splash";
+  std::string scriptFile;     // run these commands on virtual time
+  bool help = false;
+};
+
+// Parses the arguments (without the program name). On a bad option, returns nothing and sets
+// `error` to a one-line reason.
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error);
+const char* AppUsage();
+
+}  // namespace tolvex

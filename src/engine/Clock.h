@@ -1,0 +1,82 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+
+#include "engine/DateTime.h"
+
+namespace engine {
+
+// The engine's source of time: monotonic seconds since start, the device's local date-time, and
+// sleeping for worker threads. A real clock runs with the wall clock; a virtual clock moves only
+// when the engine advances it, so tests and scripted runs are deterministic and never sleep.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual double Now() const = 0;
+  virtual DateTime LocalNow() const = 0;
+  virtual bool IsVirtual() const = 0;
+
+  // Worker-thread side. A worker registers before it starts, then sleeps through the clock.
+  virtual int RegisterWorker() = 0;
+  virtual void UnregisterWorker(int worker) = 0;
+  // Sleeps `seconds` of this clock; false when woken by a stop request instead.
+  virtual bool SleepFor(int worker, double seconds, const std::atomic<bool>& stop) = 0;
+  // Wakes every sleeper so it can see its stop request.
+  virtual void Interrupt() = 0;
+};
+
+class RealClock : public Clock {
+ public:
+  RealClock();
+  double Now() const override;
+  DateTime LocalNow() const override;
+  bool IsVirtual() const override { return false; }
+  int RegisterWorker() override { return 0; }
+  void UnregisterWorker(int) override {}
+  bool SleepFor(int worker, double seconds, const std::atomic<bool>& stop) override;
+  void Interrupt() override;
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+};
+
+class VirtualClock : public Clock {
+ public:
+  explicit VirtualClock(DateTime localStart = DateTime(2026, 1, 1, 12, 0, 0));
+  double Now() const override;
+  DateTime LocalNow() const override;
+  bool IsVirtual() const override { return true; }
+  void SetLocalNow(DateTime now);
+
+  // Moves time forward and returns only when every worker that became due has run and is
+  // asleep again (or has ended).
+  void AdvanceTo(double seconds);
+
+  int RegisterWorker() override;
+  void UnregisterWorker(int worker) override;
+  bool SleepFor(int worker, double seconds, const std::atomic<bool>& stop) override;
+  void Interrupt() override;
+
+ private:
+  struct Worker {
+    double localNow = 0;  // where this worker is on the clock: its last wake time
+    bool asleep = false;
+    double wakeAt = 0;
+  };
+  bool settled() const;
+
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  double now_ = 0;
+  DateTime localStart_;
+  std::map<int, Worker> workers_;
+  int nextWorker_ = 1;
+};
+
+}  // namespace engine
