@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/BuiltinComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -30,6 +31,7 @@ void guarded(const Component& c, const char* hook, F&& f) {
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), scenes_(options_.assetsDirectory) {
   if (current != nullptr) throw std::logic_error("only one engine may run at a time");
+  RegisterBuiltinComponents();
   if (options_.virtualTime) {
     auto clock = std::make_unique<VirtualClock>(options_.virtualLocalStart);
     virtualClock_ = clock.get();
