@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/Enumerators.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace tolvex {
+
+// One vanity item of the catalogue: its kind and level, the row of its texts and its price.
+class Item {
+ public:
+  Item() = default;
+  Item(Enumerators::ItemType itemType, int32_t itemLvl, int32_t n, int32_t price)
+      : itemType(itemType), itemLvl(itemLvl), n(n), price(price) {}
+
+  // The game's explicit copy: the four numbers only, without the pictures.
+  static Item CopyOf(const Item& item) { return Item(item.itemType, item.itemLvl, item.n, item.price); }
+
+  Enumerators::ItemType itemType = Enumerators::ItemType::SHOES;
+  // -1 on the rows that stand for owning nothing of a kind.
+  int32_t itemLvl = 0;
+  // The row of the item's texts.
+  int32_t n = 0;
+  int32_t price = 0;
+  // Pictures for popups and for the home screen; empty until the home screen's sprite lookup attaches them.
+  std::shared_ptr<engine::Sprite> sprite;
+  std::shared_ptr<engine::Sprite> HomeSprite;
+};
+
+}  // namespace tolvex
