@@ -219,8 +219,7 @@ class Parser {
       write(out, *value, level);
     } else if constexpr (kind == ValueKind::Text) {
       out += value;
-    } else if constexpr (kind == ValueKind::Int32 || kind == ValueKind::Int64 || kind == ValueKind::UInt32 ||
-                         kind == ValueKind::UInt64) {
+    } else if constexpr (IsIntegerKind(kind)) {
       appendInteger(out, value);
     } else if constexpr (kind == ValueKind::Float) {
       appendFloat(out, value);
@@ -262,8 +261,7 @@ class Parser {
       using V = typename T::value_type;
       constexpr ValueKind inner = KindOf<V>;
       if (text == kNull) return std::nullopt;
-      if constexpr (inner == ValueKind::Int32 || inner == ValueKind::UInt32 || inner == ValueKind::Int64 ||
-                    inner == ValueKind::UInt64 || inner == ValueKind::Float) {
+      if constexpr (IsIntegerKind(inner) || inner == ValueKind::Float) {
         return read<V>(text, level);
       } else {
         logEngineError("ADD NEW TYPE");
@@ -300,10 +298,15 @@ class Parser {
     }
   }
 
+  template <class K>
+  static constexpr bool isKeyKind = KindOf<K> == ValueKind::Text || KindOf<K> == ValueKind::Enumeration ||
+                                    IsIntegerKind(KindOf<K>);
+
   // Dictionary keys are plain: numbers in decimal, texts unchanged, enumerations by name.
   template <class K>
   static void writeKey(std::string& out, const K& key) {
     constexpr ValueKind kind = KindOf<K>;
+    static_assert(isKeyKind<K>, "dictionary keys are texts, integers or enumerations");
     if constexpr (kind == ValueKind::Enumeration) {
       static_assert(NamedEnum<K>, "specialise tolvex::EnumNames for this enumeration");
       if (auto name = EnumName(key))
@@ -311,15 +314,13 @@ class Parser {
       else
         appendInteger(out, static_cast<std::underlying_type_t<K>>(key));
     } else {
-      static_assert(kind == ValueKind::Text || kind == ValueKind::Int32 || kind == ValueKind::UInt32 ||
-                        kind == ValueKind::Int64 || kind == ValueKind::UInt64,
-                    "dictionary keys are texts, integers or enumerations");
       write(out, key, 0);
     }
   }
 
   template <class K>
   static K readKey(std::string_view text, int level) {
+    static_assert(isKeyKind<K>, "dictionary keys are texts, integers or enumerations");
     if constexpr (KindOf<K> == ValueKind::Text) {
       if (text == kNull) throw ParserError("a dictionary key cannot be null");
     }

@@ -35,6 +35,10 @@ enum class ValueKind {
   Record,       // a type with a static Fields() table (RecordFields.h)
 };
 
+constexpr bool IsIntegerKind(ValueKind kind) {
+  return kind == ValueKind::Int32 || kind == ValueKind::UInt32 || kind == ValueKind::Int64 || kind == ValueKind::UInt64;
+}
+
 // A record declares its members in text order with a static `Fields()` returning a std::tuple.
 template <class T>
 concept SerializableRecord = std::is_class_v<T> && requires {
