@@ -1,0 +1,304 @@
+#include "player/Parser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace tolvex {
+
+namespace {
+
+using engine::TimeSpan;
+
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads up to `maxDigits` decimal digits at `pos`; false when there is none.
+bool readDigits(std::string_view text, std::size_t& pos, std::size_t maxDigits, uint64_t& value,
+                std::size_t* count = nullptr) {
+  const std::size_t start = pos;
+  value = 0;
+  while (pos < text.size() && pos - start < maxDigits && isDigit(text[pos])) value = value * 10 + (text[pos++] - '0');
+  if (count) *count = pos - start;
+  return pos > start;
+}
+
+// Decimal digits with an optional sign, as a sign and a magnitude; false for anything else.
+bool parseDecimal(std::string_view t, bool& negative, uint64_t& magnitude) {
+  negative = !t.empty() && t[0] == '-';
+  if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.remove_prefix(1);
+  const auto result = std::from_chars(t.data(), t.data() + t.size(), magnitude);
+  return !t.empty() && isDigit(t[0]) && result.ec == std::errc() && result.ptr == t.data() + t.size();
+}
+
+void appendTwoDigits(std::string& out, uint64_t value) {
+  out += static_cast<char>('0' + value / 10);
+  out += static_cast<char>('0' + value % 10);
+}
+
+uint8_t channelByte(float channel) {
+  if (!(channel > 0)) return 0;  // NaN too
+  return static_cast<uint8_t>(std::lround(std::min(channel, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+std::string Parser::Parse(std::nullptr_t, int level) {
+  requireLevel(level);
+  logDebugError("| NNNNNNNNNNNNN OBJECT NULL NEED : TYPE PARSER!!!");
+  return std::string(kNull);
+}
+
+void Parser::ParseColor(std::string& out, const engine::Color& color, int level) {
+  const float channels[] = {color.r, color.g, color.b, color.a};
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) out += separator(level + 1);
+    appendInteger(out, static_cast<int>(channelByte(channels[i])));
+  }
+}
+
+std::optional<std::string> Parser::DeParseString(std::string_view text) {
+  if (text == kNull) return std::nullopt;
+  return std::string(text);
+}
+
+int32_t Parser::DeParseInt(std::string_view text) {
+  return static_cast<int32_t>(
+      parseSigned(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), "32-bit integer"));
+}
+
+uint32_t Parser::DeParseUInt(std::string_view text) {
+  return static_cast<uint32_t>(parseUnsigned(text, std::numeric_limits<uint32_t>::max(), "unsigned 32-bit integer"));
+}
+
+int64_t Parser::DeParseLong(std::string_view text) {
+  return parseSigned(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), "64-bit integer");
+}
+
+uint64_t Parser::DeParseULong(std::string_view text) {
+  return parseUnsigned(text, std::numeric_limits<uint64_t>::max(), "unsigned 64-bit integer");
+}
+
+// Floats are always written with "." (see appendFloat). Texts from devices that wrote "," as the
+// decimal point still read, but nothing is ever taken as a group separator: "1,5" is one and a half,
+// never fifteen, and "1,234.5" fails rather than becoming some other amount of money.
+float Parser::DeParseFloat(std::string_view text) {
+  std::string number(trim(text));
+  std::replace(number.begin(), number.end(), ',', '.');
+  const char* first = number.data();
+  const char* last = first + number.size();
+  if (first != last && *first == '+' && last - first > 1 && first[1] != '-') ++first;
+  float value = 0;
+  const auto result = std::from_chars(first, last, value, std::chars_format::general);
+  if (number.empty() || result.ec != std::errc() || result.ptr != last)
+    throw ParserError("\"" + excerpt(text) + "\" is not a float");
+  return value;
+}
+
+bool Parser::DeParseBool(std::string_view text) {
+  return parseSigned(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
+                     "truth value (an integer)") != 0;
+}
+
+engine::DateTime Parser::DeParseDateTime(std::string_view text) {
+  return engine::DateTime(parseSigned(text, 0, engine::DateTime::MaxTicks, "date-time tick count"));
+}
+
+// [-][d.]hh:mm:ss[.fffffff]
+engine::TimeSpan Parser::DeParseTimeSpan(std::string_view text) {
+  const std::string_view t = trim(text);
+  auto fail = [&]() -> engine::TimeSpan { throw ParserError("\"" + excerpt(text) + "\" is not a time span"); };
+  std::size_t pos = 0;
+  const bool negative = !t.empty() && t[0] == '-';
+  if (negative) ++pos;
+  uint64_t first = 0, days = 0, hours = 0, minutes = 0, seconds = 0, fraction = 0;
+  if (!readDigits(t, pos, 8, first)) return fail();
+  if (pos < t.size() && t[pos] == '.') {
+    days = first;
+    ++pos;
+    if (!readDigits(t, pos, 2, hours)) return fail();
+  } else {
+    if (pos - (negative ? 1 : 0) > 2) return fail();
+    hours = first;
+  }
+  if (pos >= t.size() || t[pos++] != ':' || !readDigits(t, pos, 2, minutes)) return fail();
+  if (pos >= t.size() || t[pos++] != ':' || !readDigits(t, pos, 2, seconds)) return fail();
+  if (pos < t.size() && t[pos] == '.') {
+    ++pos;
+    std::size_t digits = 0;
+    if (!readDigits(t, pos, 7, fraction, &digits)) return fail();
+    for (; digits < 7; ++digits) fraction *= 10;
+  }
+  if (pos != t.size() || hours > 23 || minutes > 59 || seconds > 59 || days > 10'675'199) return fail();
+  const uint64_t magnitude = days * TimeSpan::TicksPerDay + hours * TimeSpan::TicksPerHour +
+                             minutes * TimeSpan::TicksPerMinute + seconds * TimeSpan::TicksPerSecond + fraction;
+  const uint64_t limit = static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + (negative ? 1 : 0);
+  if (magnitude > limit) return fail();
+  return engine::TimeSpan(negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude));
+}
+
+engine::Color Parser::DeParseColor(std::string_view text, int level) {
+  requireCompositeLevel(level);
+  const std::vector<std::string_view> parts = split(text, level);
+  if (parts.size() < 4) throw ParserError("\"" + excerpt(text) + "\" is not a colour of four channels");
+  float channels[4];
+  for (int i = 0; i < 4; ++i)
+    channels[i] = static_cast<float>(parseUnsigned(parts[i], 255, "colour channel (0 to 255)")) / 255.0f;
+  return engine::Color(channels[0], channels[1], channels[2], channels[3]);
+}
+
+// The general form with at most 7 significant digits, always with "." as the decimal point: plain
+// from 0.0001 to below 10,000,000 in magnitude, otherwise d.ddddddE+XX.
+void Parser::appendFloat(std::string& out, float value) {
+  if (std::isnan(value)) {
+    out += "NaN";
+    return;
+  }
+  if (std::isinf(value)) {
+    out += value < 0 ? "-Infinity" : "Infinity";
+    return;
+  }
+  if (value == 0) {
+    out += '0';
+    return;
+  }
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
+  std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));  // [-]d.dddddde±XX
+  if (scientific.front() == '-') {
+    out += '-';
+    scientific.remove_prefix(1);
+  }
+  const std::size_t e = scientific.find('e');
+  std::string digits(1, scientific[0]);
+  digits.append(scientific.substr(2, e - 2));
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const std::string_view exponentText = scientific.substr(e + 1);
+  int exponent = 0;
+  std::from_chars(exponentText.data() + 1, exponentText.data() + exponentText.size(), exponent);
+  if (exponentText[0] == '-') exponent = -exponent;
+
+  if (exponent >= -4 && exponent < 7) {
+    if (exponent < 0) {
+      out += "0.";
+      out.append(static_cast<std::size_t>(-exponent - 1), '0');
+      out += digits;
+      return;
+    }
+    const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= integerDigits) {
+      out += digits;
+      out.append(integerDigits - digits.size(), '0');
+    } else {
+      out.append(digits, 0, integerDigits);
+      out += '.';
+      out.append(digits, integerDigits);
+    }
+    return;
+  }
+  out += digits[0];
+  if (digits.size() > 1) {
+    out += '.';
+    out.append(digits, 1);
+  }
+  out += 'E';
+  out += exponent < 0 ? '-' : '+';
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  if (magnitude < 10) out += '0';
+  appendInteger(out, magnitude);
+}
+
+void Parser::appendTimeSpan(std::string& out, engine::TimeSpan value) {
+  const int64_t ticks = value.Ticks();
+  if (ticks < 0) out += '-';
+  uint64_t magnitude = ticks < 0 ? 0 - static_cast<uint64_t>(ticks) : static_cast<uint64_t>(ticks);
+  const uint64_t days = magnitude / TimeSpan::TicksPerDay;
+  magnitude %= TimeSpan::TicksPerDay;
+  if (days > 0) {
+    appendInteger(out, days);
+    out += '.';
+  }
+  appendTwoDigits(out, magnitude / TimeSpan::TicksPerHour);
+  out += ':';
+  appendTwoDigits(out, magnitude / TimeSpan::TicksPerMinute % 60);
+  out += ':';
+  appendTwoDigits(out, magnitude / TimeSpan::TicksPerSecond % 60);
+  const uint64_t fraction = magnitude % TimeSpan::TicksPerSecond;
+  if (fraction > 0) {
+    char digits[8];
+    std::to_chars(digits, digits + sizeof digits, fraction + 10'000'000);  // "1" and seven digits
+    out += '.';
+    out.append(digits + 1, 7);
+  }
+}
+
+std::string_view Parser::separator(int index) {
+  if (index < 0 || index >= static_cast<int>(splitChars.size()))
+    throw ParserError("nesting level " + std::to_string(index - 1) + " has no separator for a composite value");
+  return splitChars[static_cast<std::size_t>(index)];
+}
+
+std::vector<std::string_view> Parser::split(std::string_view text, int level) {
+  const std::string_view sep = separator(level + 1);
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (std::size_t at = text.find(sep); at != std::string_view::npos; at = text.find(sep, start)) {
+    parts.push_back(text.substr(start, at - start));
+    start = at + sep.size();
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+void Parser::requireLevel(int level) {
+  if (level < TopLevel) throw ParserError("nesting level " + std::to_string(level) + " is below the top level -1");
+}
+
+void Parser::requireCompositeLevel(int level) {
+  if (level + 1 >= static_cast<int>(splitChars.size()))
+    throw ParserError("a composite value cannot be read at nesting level " + std::to_string(level));
+}
+
+std::string_view Parser::trim(std::string_view text) {
+  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool Parser::startsLikeNumber(std::string_view trimmed) {
+  return !trimmed.empty() && (isDigit(trimmed[0]) || trimmed[0] == '-' || trimmed[0] == '+');
+}
+
+int64_t Parser::parseSigned(std::string_view text, int64_t min, int64_t max, std::string_view kindName) {
+  bool negative = false;
+  uint64_t magnitude = 0;
+  if (!parseDecimal(trim(text), negative, magnitude) ||
+      magnitude > (negative ? 0 - static_cast<uint64_t>(min) : static_cast<uint64_t>(max)))
+    throw ParserError("\"" + excerpt(text) + "\" is not a " + std::string(kindName));
+  return negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
+}
+
+uint64_t Parser::parseUnsigned(std::string_view text, uint64_t max, std::string_view kindName) {
+  bool negative = false;
+  uint64_t magnitude = 0;
+  // "-0" is zero; any other negative number is out of range.
+  if (!parseDecimal(trim(text), negative, magnitude) || magnitude > max || (negative && magnitude != 0))
+    throw ParserError("\"" + excerpt(text) + "\" is not a " + std::string(kindName));
+  return magnitude;
+}
+
+std::string Parser::excerpt(std::string_view text) {
+  constexpr std::size_t limit = 80;
+  if (text.size() <= limit) return std::string(text);
+  std::size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // keep whole characters
+  return std::string(text.substr(0, end)) + "...";
+}
+
+void Parser::logEngineError(std::string_view line) { engine::Log::Error(line); }
+
+void Parser::logDebugError(std::string_view line) { engine::Log::Error(line); }
+
+}  // namespace tolvex
