@@ -156,4 +156,64 @@ std::string DecimalText::Padded(uint64_t value, int width) {
   return digits;
 }
 
+// The general form with at most 7 significant digits, always with "." as the decimal point: plain
+// from 0.0001 to below 10,000,000 in magnitude, otherwise d.ddddddE+XX.
+std::string DecimalText::General(float value) {
+  std::string out;
+  if (std::isnan(value)) {
+    return "NaN";
+  }
+  if (std::isinf(value)) {
+    return value < 0 ? "-Infinity" : "Infinity";
+  }
+  if (value == 0) {
+    return "0";
+  }
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
+  std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));  // [-]d.dddddde±XX
+  if (scientific.front() == '-') {
+    out += '-';
+    scientific.remove_prefix(1);
+  }
+  const std::size_t e = scientific.find('e');
+  std::string digits(1, scientific[0]);
+  digits.append(scientific.substr(2, e - 2));
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const std::string_view exponentText = scientific.substr(e + 1);
+  int exponent = 0;
+  std::from_chars(exponentText.data() + 1, exponentText.data() + exponentText.size(), exponent);
+  if (exponentText[0] == '-') exponent = -exponent;
+
+  if (exponent >= -4 && exponent < 7) {
+    if (exponent < 0) {
+      out += "0.";
+      out.append(static_cast<std::size_t>(-exponent - 1), '0');
+      out += digits;
+      return out;
+    }
+    const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= integerDigits) {
+      out += digits;
+      out.append(integerDigits - digits.size(), '0');
+    } else {
+      out.append(digits, 0, integerDigits);
+      out += '.';
+      out.append(digits, integerDigits);
+    }
+    return out;
+  }
+  out += digits[0];
+  if (digits.size() > 1) {
+    out += '.';
+    out.append(digits, 1);
+  }
+  out += 'E';
+  out += exponent < 0 ? '-' : '+';
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  if (magnitude < 10) out += '0';
+  out += std::to_string(magnitude);
+  return out;
+}
+
 }  // namespace tolvex

@@ -28,6 +28,10 @@ class DecimalText {
   // (an optional leading "-", digits, an optional fraction).
   static std::string Grouped(std::string_view plain, std::string_view separator);
 
+  // The general form of a single-precision value with at most 7 significant digits: plain from
+  // 0.0001 to below 10,000,000 in magnitude, otherwise d.ddddddE+XX; "NaN", "Infinity", "-Infinity".
+  static std::string General(float value);
+
   // Plain digits of `value` padded with leading zeros to `width`.
   static std::string Padded(uint64_t value, int width);
 };

@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,7 +12,13 @@
 #include <vector>
 
 #include "engine/HttpClient.h"
+#include "engine/Vector.h"
 #include "engine/TimeSpan.h"
+
+namespace engine {
+class AudioClip;
+class GameObject;
+}  // namespace engine
 
 namespace tolvex {
 
@@ -139,6 +146,17 @@ class Utilites {
   static void SendEmail(const std::string& from, const std::string& to, const std::string& mailTitle,
                         const std::string& gMailPass, const std::string& subject, const std::string& body, int port,
                         const std::string& attachmentFile);
+
+  // ---- Scene objects and resources -------------------------------------------------------
+
+  // A copy of the template; under `parent` when one is given (keeping the copy's world rotation
+  // and scale), then placed at `pos` relative to its parent.
+  static engine::GameObject* CreateObject(const engine::GameObject& obj, engine::Vector3 pos);
+  static engine::GameObject* CreateObject(const engine::GameObject& obj, engine::GameObject* parent,
+                                          engine::Vector3 pos);
+  // The clips of a folder of the built-in resources: the manifest's clips named "folder/...".
+  static void GetAllSoundsInFolder(std::string_view folderName,
+                                   std::vector<std::shared_ptr<const engine::AudioClip>>& list);
 
   // Settings of the web and mail helpers (main thread only). Empty means "not set".
   static void SetProbeAddress(std::string address);
