@@ -26,9 +26,12 @@ WorkerThread::WorkerThread(Clock& clock, std::function<void(WorkerContext&)> bod
 WorkerThread::~WorkerThread() { Stop(); }
 
 void WorkerThread::Stop() {
+  // Once joined there is nothing to wake, and the clock may already be gone: the engine stops its
+  // workers at quit while their owners may outlive it.
+  if (!thread_.joinable()) return;
   stop_ = true;
   clock_.Interrupt();
-  if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+  if (thread_.get_id() != std::this_thread::get_id()) thread_.join();
 }
 
 int CurrentThreadNumber() {

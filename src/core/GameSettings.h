@@ -1,0 +1,19 @@
+#pragma once
+
+namespace tolvex {
+
+// The settings of the app entry component that the services read: whether a game server is used
+// (off is offline mode) and the debug switch of the developer log. The app entry component fills
+// them from its scene data at start-up; until then they keep these defaults.
+struct GameSettings {
+  bool isUseServer = false;
+  bool useDebug = false;
+
+  // The one set of settings of the run.
+  static GameSettings& Current() {
+    static GameSettings settings;
+    return settings;
+  }
+};
+
+}  // namespace tolvex

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tolvex {
+
+// Sound effects and music.
+class ISoundManager {
+ public:
+  virtual ~ISoundManager() = default;
+};
+
+}  // namespace tolvex

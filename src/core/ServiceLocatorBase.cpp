@@ -1,0 +1,38 @@
+#include "core/ServiceLocatorBase.h"
+
+namespace tolvex {
+
+void ServiceLocatorBase::addEntry(const std::type_info& type, const std::shared_ptr<IService>& service,
+                                  std::shared_ptr<void> asInterface) {
+  const std::string name = FullTypeName(type);
+  auto [it, added] = _services.try_emplace(std::type_index(type), Entry{name, std::move(asInterface)});
+  if (!added) throw std::invalid_argument("A service is already registered under the interface " + name);
+  _order.push_back(service);
+  _orderNames.push_back(name);
+}
+
+void* ServiceLocatorBase::ServiceOf(const std::type_info& type) const {
+  auto it = _services.find(std::type_index(type));
+  if (it == _services.end()) throw std::out_of_range("Service " + FullTypeName(type) + " is not registered!");
+  return it->second.asInterface.get();
+}
+
+std::vector<std::string> ServiceLocatorBase::ServiceNames() const { return _orderNames; }
+
+void ServiceLocatorBase::InitServices() {
+  for (std::size_t i = 0; i < _order.size(); ++i) _order[i]->Init();
+}
+
+void ServiceLocatorBase::Update() {
+  for (std::size_t i = 0; i < _order.size(); ++i) _order[i]->Update();
+}
+
+void ServiceLocatorBase::FixedUpdate() {
+  for (std::size_t i = 0; i < _order.size(); ++i) _order[i]->FixedUpdate();
+}
+
+void ServiceLocatorBase::OnApplicationPause(bool pauseStatus) {
+  for (std::size_t i = 0; i < _order.size(); ++i) _order[i]->OnApplicationPause(pauseStatus);
+}
+
+}  // namespace tolvex

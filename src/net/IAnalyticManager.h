@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tolvex {
+
+// Analytics events.
+class IAnalyticManager {
+ public:
+  virtual ~IAnalyticManager() = default;
+};
+
+}  // namespace tolvex

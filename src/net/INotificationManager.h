@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tolvex {
+
+// Push notifications.
+class INotificationManager {
+ public:
+  virtual ~INotificationManager() = default;
+};
+
+}  // namespace tolvex

@@ -1,0 +1,22 @@
+#include "net/NetworkManager.h"
+
+#include "core/GameSettings.h"
+#include "core/MM.h"
+
+namespace tolvex {
+
+void NetworkManager::Init() {
+  _isConnected = false;
+  if (!GameSettings::Current().isUseServer) _isCanPlay = true;
+}
+
+void NetworkManager::StopClient() {
+  if (_isConnected) {
+    MM::DebugManager().Log("Client was stopped");
+    _isConnected = false;
+  } else {
+    MM::DebugManager().Log("Client doesn't running");
+  }
+}
+
+}  // namespace tolvex

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/GameClient.h"
+#include "core/GameSettings.h"
+#include "core/MM.h"
+#include "engine/Engine.h"
+
+namespace coretest {
+
+// An engine on virtual time and the game's service locator, driven the way the app entry
+// component drives it: the test steps the engine and calls the locator's fan-outs itself.
+class ServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tolvex::GameSettings::Current() = {};
+    engine::EngineOptions options;
+    options.assetsDirectory = "/nonexistent";
+    eng = std::make_unique<engine::Engine>(options);
+  }
+  void TearDown() override {
+    tolvex::GameClient::DestroyInstance();
+    eng.reset();
+    tolvex::GameSettings::Current() = {};
+  }
+
+  tolvex::GameClient& client() { return tolvex::GameClient::Instance(); }
+  // One frame: the engine advances (and with it the clock thread), then the frame fan-out.
+  void frame(double seconds = 1.0 / 60.0) {
+    eng->Step(seconds);
+    client().Update();
+  }
+  // One game-clock second: the clock thread counts it, then one fixed-step fan-out turns it into
+  // one clock step.
+  void clockSecond() {
+    eng->Step(1.0);
+    client().FixedUpdate();
+  }
+  void loadScene(const std::string& name, const std::string& yaml) {
+    eng->Scenes().AddScene(name, yaml);
+    eng->LoadFirstScene(name);
+  }
+
+  std::unique_ptr<engine::Engine> eng;
+};
+
+}  // namespace coretest
