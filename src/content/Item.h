@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
 
 #include "core/Enumerators.h"
+#include "player/RecordFields.h"
 
 namespace engine {
 class Sprite;
@@ -30,6 +34,21 @@ class Item {
   // Pictures for popups and for the home screen; empty until the home screen's sprite lookup attaches them.
   std::shared_ptr<engine::Sprite> sprite;
   std::shared_ptr<engine::Sprite> HomeSprite;
+
+  // The pictures keep their two places in the text, but never travel: they are written "null", and whatever a
+  // server text holds there is passed over.
+  static constexpr auto Fields() {
+    constexpr auto noPicture = [](const Item&) { return std::optional<std::string>(); };
+    constexpr auto passOver = [](Item&, std::optional<std::string>) {};
+    return std::tuple{
+        Field("itemType", &Item::itemType),
+        Field("itemLvl", &Item::itemLvl),
+        Field("n", &Item::n),
+        Field("price", &Item::price),
+        Property<Item>("sprite", noPicture, passOver),
+        Property<Item>("HomeSprite", noPicture, passOver),
+    };
+  }
 };
 
 }  // namespace tolvex

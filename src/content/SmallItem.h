@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <utility>
+
+#include "player/RecordFields.h"
 
 namespace tolvex {
 
@@ -15,6 +18,14 @@ class SmallItem {
   std::string brand;
   std::string model;
   std::string description;
+
+  static constexpr auto Fields() {
+    return std::tuple{
+        Field("brand", &SmallItem::brand),
+        Field("model", &SmallItem::model),
+        Field("description", &SmallItem::description),
+    };
+  }
 };
 
 }  // namespace tolvex
