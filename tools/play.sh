@@ -4,4 +4,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/bootstrap.sh"
 BUILD_TYPE=Release "$root/tools/build.sh" "$root/build-play" -DTOLVEX_BUILD_TESTS=OFF -DTOLVEX_BUILD_BENCH=OFF
-exec "$root/build-play/app/tolvex" "$@"
+exec "$root/build-play/tolvex" "$@"

@@ -1,13 +1,19 @@
 #include "AppOptions.h"
 
+#include "CommandParsing.h"
+
 namespace tolvex {
 
 const char* AppUsage() {
   return "usage: tolvex [options]\n"
-         "  --data-dir DIR   where the save data and settings live (default: $XDG_DATA_HOME/tolvex)\n"
-         "  --scene NAME     the scene to start in (default: Splash)\n"
-         "  --script FILE    run the commands in FILE on virtual time instead of playing\n"
-         "  --help           show this text\n";
+         "  --data-dir DIR    where the save data and settings live (default: $XDG_DATA_HOME/tolvex)\n"
+         "  --scene NAME      the scene to start in (default: Splash)\n"
+         "  --script FILE     read the commands from FILE instead of the terminal\n"
+         "  --quiet           print only the last screen\n"
+         "  --settle SECONDS  game time to run after each touch (default: 0.5)\n"
+         "  --help            show this text\n"
+         "commands: tap [N|PATH], type N|PATH TEXT, slide N|PATH VALUE, toggle N|PATH, back,\n"
+         "          wait SECONDS, screen, quit\n";
 }
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
@@ -30,6 +36,17 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
       if (!value(options.scene)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(options.scriptFile)) return std::nullopt;
+    } else if (a == "--quiet") {
+      options.quiet = true;
+    } else if (a == "--settle") {
+      std::string text;
+      if (!value(text)) return std::nullopt;
+      const auto seconds = ParseSeconds(text, kMaxSettleSeconds);
+      if (!seconds) {
+        error = "option --settle needs seconds from 0 to " + std::to_string(static_cast<int>(kMaxSettleSeconds));
+        return std::nullopt;
+      }
+      options.settleSeconds = *seconds;
     } else {
       error = "unknown option " + a;
       return std::nullopt;

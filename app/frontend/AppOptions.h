@@ -10,7 +10,9 @@ namespace tolvex {
 struct AppOptions {
   std::string dataDirectory;  // empty: the default data directory
   std::string scene = "Splash";
-  std::string scriptFile;     // run these commands on virtual time
+  std::string scriptFile;     // read the front-end's commands from this file
+  bool quiet = false;         // print only the last screen
+  double settleSeconds = 0.5; // game time run after each touch
   bool help = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scenes_(op
   time_.maximumDeltaTime = options_.maximumDeltaTime;
   time_.targetFrameRate = options_.targetFrameRate;
   CurrentThreadNumber();
+  Input::Reset();
   current = this;
 }
 
@@ -52,6 +54,7 @@ Engine::~Engine() {
     if (r.handle) r.handle.destroy();
   routines_.clear();
   roots_.clear();
+  Input::Reset();
   current = nullptr;
 }
 
@@ -359,6 +362,7 @@ void Engine::Step(double seconds) {
   time_.time += gameDelta;
   ++time_.frameCount;
 
+  Input::BeginFrame();  // touches fed between frames become this frame's input
   const auto pollers = pollers_;
   for (const auto& [id, poll] : pollers) poll();
   runStarts();

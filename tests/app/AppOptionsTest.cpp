@@ -15,3 +15,16 @@ TEST(AppOptions, ParsesOptionsAndRejectsBadOnes) {
   EXPECT_EQ(error, "unknown option --bogus");
   EXPECT_TRUE(tolvex::ParseAppOptions({"--help"}, error)->help);
 }
+
+TEST(AppOptions, QuietAndSettle) {
+  std::string error;
+  auto o = tolvex::ParseAppOptions({"--quiet", "--settle", "0.25"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_TRUE(o->quiet);
+  EXPECT_EQ(o->settleSeconds, 0.25);
+  EXPECT_EQ(tolvex::ParseAppOptions({}, error)->settleSeconds, 0.5);
+  for (const char* bad : {"-1", "61", "soon", "inf"}) {
+    EXPECT_FALSE(tolvex::ParseAppOptions({"--settle", bad}, error)) << bad;
+    EXPECT_EQ(error, "option --settle needs seconds from 0 to 60");
+  }
+}

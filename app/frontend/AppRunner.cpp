@@ -1,0 +1,52 @@
+#include "AppRunner.h"
+
+#include <ostream>
+
+#include "TextFrontEnd.h"
+#include "engine/DataDirectory.h"
+#include "engine/Engine.h"
+#include "engine/SettingsStore.h"
+
+namespace tolvex {
+
+namespace {
+
+// Installs the settings store for the run and takes it away on every way out.
+class SettingsInstance {
+ public:
+  explicit SettingsInstance(engine::SettingsStore& store) { engine::SettingsStore::SetInstance(&store); }
+  ~SettingsInstance() { engine::SettingsStore::SetInstance(nullptr); }
+  SettingsInstance(const SettingsInstance&) = delete;
+  SettingsInstance& operator=(const SettingsInstance&) = delete;
+};
+
+}  // namespace
+
+int RunApp(const AppOptions& options, std::istream& in, bool interactive, std::ostream& out, std::ostream& err) {
+  try {
+    engine::DataDirectory::Configure("tolvex", "TOLVEX_DATA_DIR");
+    if (!options.dataDirectory.empty()) engine::DataDirectory::Set(options.dataDirectory);
+    engine::SettingsStore settings(engine::DataDirectory::File("settings"));
+    SettingsInstance installed(settings);
+
+    engine::EngineOptions engineOptions;
+    engineOptions.assetsDirectory = TOLVEX_ASSETS_DIR;
+    engineOptions.virtualTime = true;
+    engine::Engine eng(engineOptions);
+    eng.LoadFirstScene(options.scene);
+
+    FrontEndOptions frontEnd;
+    frontEnd.settleSeconds = options.settleSeconds;
+    frontEnd.quiet = options.quiet;
+    frontEnd.interactive = interactive;
+    TextFrontEnd game(eng, frontEnd);
+    const int status = game.Run(in, out, err);
+    settings.Save();
+    return status;
+  } catch (const std::exception& e) {
+    err << "tolvex: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace tolvex

@@ -1,0 +1,139 @@
+#include "CommandRunner.h"
+
+#include "CommandParsing.h"
+#include "ScreenPrinter.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectPath.h"
+#include "engine/input/Input.h"
+#include "engine/input/UIInput.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace tolvex {
+
+namespace {
+
+using engine::UIInput;
+using engine::UIInputResult;
+
+constexpr const char* kCommands = "tap, type, slide, toggle, back, wait, screen, quit";
+
+CommandOutcome invalid(std::string message) { return {CommandOutcome::Kind::Invalid, std::move(message)}; }
+
+}  // namespace
+
+struct CommandRunner::Target {
+  engine::GameObject* object = nullptr;
+  std::string path;
+};
+
+CommandRunner::CommandRunner(engine::Engine& engine, Settings settings) : engine_(engine), settings_(std::move(settings)) {}
+
+void CommandRunner::settle() {
+  if (settings_.settleSeconds > 0) engine_.Advance(settings_.settleSeconds);
+}
+
+bool CommandRunner::resolve(std::string_view spec, Target& target, CommandOutcome& outcome) const {
+  if (const auto n = ParseActionNumber(spec)) {
+    const Screen screen = ScreenPrinter::Capture(engine_);
+    const ScreenAction* action = screen.Action(*n);
+    if (action == nullptr || !action->object) {
+      outcome = {CommandOutcome::Kind::Refused, "no action " + std::to_string(*n)};
+      return false;
+    }
+    target = {action->object.Get(), action->path};
+    return true;
+  }
+  target.path = std::string(Unquote(spec));
+  target.object = engine::FindObjectByPath(target.path);
+  if (target.object == nullptr) {
+    outcome = {CommandOutcome::Kind::Refused, "no such object: " + target.path};
+    return false;
+  }
+  return true;
+}
+
+CommandOutcome CommandRunner::touch(const Target& target, const std::function<int(engine::GameObject&)>& deliver) {
+  CommandOutcome outcome{CommandOutcome::Kind::Done, {}};
+  if (settings_.onTap && settings_.onTap()) {
+    UIInput::TapEmpty();
+  } else {
+    const auto result = static_cast<UIInputResult>(deliver(*target.object));
+    if (result != UIInputResult::Delivered) outcome.message = target.path + ": " + std::string(UIInput::Describe(result));
+  }
+  settle();
+  return outcome;
+}
+
+CommandOutcome CommandRunner::Run(std::string_view line) {
+  line = Trim(line);
+  if (line.empty() || line.front() == '#') return {};
+  std::string_view rest;
+  const std::string command(FirstWord(line, rest));
+  CommandOutcome outcome;
+  Target target;
+
+  if (command == "tap") {
+    if (rest.empty()) {
+      if (settings_.onTap) settings_.onTap();
+      UIInput::TapEmpty();
+      settle();
+      return {CommandOutcome::Kind::Done, {}};
+    }
+    if (!resolve(rest, target, outcome)) return outcome;
+    return touch(target, [](engine::GameObject& o) { return static_cast<int>(UIInput::Tap(o)); });
+  }
+  if (command == "toggle") {
+    if (rest.empty()) return invalid("toggle needs an action number or a path");
+    if (!resolve(rest, target, outcome)) return outcome;
+    if (target.object->GetComponent<engine::Toggle>() == nullptr)
+      return {CommandOutcome::Kind::Refused, target.path + ": no toggle"};
+    return touch(target, [](engine::GameObject& o) { return static_cast<int>(UIInput::Tap(o)); });
+  }
+  if (command == "slide") {
+    const auto space = rest.find_last_of(" \t");
+    if (rest.empty() || space == std::string_view::npos) return invalid("slide needs an action number or a path, and a value");
+    const auto value = ParseNumber(rest.substr(space + 1));
+    if (!value) return invalid("slide needs a number, not '" + std::string(rest.substr(space + 1)) + "'");
+    if (!resolve(Trim(rest.substr(0, space)), target, outcome)) return outcome;
+    if (target.object->GetComponent<engine::Slider>() == nullptr)
+      return {CommandOutcome::Kind::Refused, target.path + ": no slider"};
+    const auto v = static_cast<float>(*value);
+    return touch(target, [v](engine::GameObject& o) { return static_cast<int>(UIInput::SetSliderValue(o, v)); });
+  }
+  if (command == "type") {
+    std::string_view text;
+    const std::string_view spec = FirstWord(rest, text);
+    if (spec.empty()) return invalid("type needs an action number or a path, and a text");
+    if (!resolve(spec, target, outcome)) return outcome;
+    if (target.object->GetComponent<engine::InputField>() == nullptr)
+      return {CommandOutcome::Kind::Refused, target.path + ": no input field"};
+    const std::string typed(Unquote(text));
+    return touch(target, [&typed](engine::GameObject& o) { return static_cast<int>(UIInput::EnterText(o, typed)); });
+  }
+  if (command == "back") {
+    if (!rest.empty()) return invalid("back takes nothing after it");
+    engine::Input::PressBack();
+    settle();
+    return {CommandOutcome::Kind::Done, {}};
+  }
+  if (command == "wait") {
+    const auto seconds = ParseSeconds(rest, kMaxWaitSeconds);
+    if (!seconds) return invalid("wait needs seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)));
+    engine_.Advance(*seconds);
+    return {CommandOutcome::Kind::Done, {}};
+  }
+  if (command == "screen") {
+    if (!rest.empty()) return invalid("screen takes nothing after it");
+    return {CommandOutcome::Kind::Done, {}};
+  }
+  if (command == "quit") {
+    if (!rest.empty()) return invalid("quit takes nothing after it");
+    return {CommandOutcome::Kind::Quit, {}};
+  }
+  return invalid("unknown command '" + command + "' (commands: " + kCommands + ")");
+}
+
+}  // namespace tolvex

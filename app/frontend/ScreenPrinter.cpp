@@ -1,0 +1,185 @@
+#include "ScreenPrinter.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "CommandParsing.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/input/UIInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace tolvex {
+
+namespace {
+
+using engine::GameObject;
+
+std::string number(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.3f", value);
+  std::string text = buffer;
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
+bool visible(const GameObject& object, float ownAlpha) {
+  return ownAlpha > 0 && engine::CanvasGroup::EffectiveAlpha(object) > 0;
+}
+
+// A text's lines as shown: markup stripped, blank lines dropped.
+std::vector<std::string> shownLines(const engine::Text& text) {
+  std::vector<std::string> lines;
+  const std::string plain = text.PlainText();
+  std::size_t start = 0;
+  while (start <= plain.size()) {
+    const std::size_t end = std::min(plain.find('\n', start), plain.size());
+    const std::string_view line = Trim(std::string_view(plain).substr(start, end - start));
+    if (!line.empty()) lines.emplace_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The first visible text on or under a control, on one line.
+std::string labelOf(const GameObject& object) {
+  for (const engine::Text* text : object.GetComponentsInChildren<engine::Text>()) {
+    if (!text->Enabled() || !visible(text->gameObject(), text->GetColor().a)) continue;
+    std::string label;
+    for (const auto& line : shownLines(*text)) label += (label.empty() ? "" : " ") + line;
+    if (!label.empty()) return "\"" + label + "\"";
+  }
+  return {};
+}
+
+void readContent(const GameObject& object, ScreenSection& section) {
+  for (const auto& c : object.Components()) {
+    if (c->IsDestroyed() || !c->Enabled()) continue;
+    if (const auto* text = dynamic_cast<const engine::Text*>(c.get())) {
+      if (!visible(object, text->GetColor().a)) continue;
+      for (auto& line : shownLines(*text)) section.lines.push_back(std::move(line));
+    } else if (const auto* image = dynamic_cast<const engine::Image*>(c.get())) {
+      if (image->ShownSprite().empty() || !visible(object, image->GetColor().a)) continue;
+      std::string line = "[" + image->ShownSprite();
+      if (image->FillAmount() < 1) line += " " + std::to_string(static_cast<int>(std::lround(image->FillAmount() * 100))) + "%";
+      if (image->Material() == engine::ImageMaterial::Greyscale) line += " grey";
+      section.lines.push_back(line + "]");
+    } else if (const auto* particles = dynamic_cast<const engine::ParticleSystem*>(c.get())) {
+      if (particles->IsPlaying()) section.lines.push_back("(particles " + object.Name() + ")");
+    }
+  }
+}
+
+// The one action an object offers, if any: kind, description and the control's own verdict.
+bool describeAction(const GameObject& object, ScreenAction& action, bool& interactable) {
+  const std::string label = labelOf(object);
+  auto withLabel = [&](std::string text) { return label.empty() ? text : (text.empty() ? label : text + " " + label); };
+  if (const auto* button = object.GetComponent<engine::Button>(); button != nullptr && button->Enabled()) {
+    action.kind = "button";
+    action.description = withLabel("");
+    interactable = button->IsInteractable();
+  } else if (const auto* toggle = object.GetComponent<engine::Toggle>(); toggle != nullptr && toggle->Enabled()) {
+    action.kind = "toggle";
+    action.description = withLabel(toggle->IsOn() ? "on" : "off");
+    interactable = toggle->IsInteractable();
+  } else if (const auto* slider = object.GetComponent<engine::Slider>(); slider != nullptr && slider->Enabled()) {
+    action.kind = "slider";
+    action.description = number(slider->Value()) + " (" + number(slider->MinValue()) + ".." + number(slider->MaxValue()) + ")";
+    interactable = slider->IsInteractable();
+  } else if (const auto* field = object.GetComponent<engine::InputField>(); field != nullptr && field->Enabled()) {
+    action.kind = "input";
+    action.description = "\"" + field->DisplayText() + "\"";
+    interactable = field->IsInteractable();
+  } else {
+    const auto* trigger = object.GetComponent<engine::EventTrigger>();
+    if (trigger == nullptr || !trigger->Enabled()) return false;
+    using engine::EventTriggerType;
+    if (!trigger->Handles(EventTriggerType::PointerClick) && !trigger->Handles(EventTriggerType::PointerDown) &&
+        !trigger->Handles(EventTriggerType::PointerUp))
+      return false;
+    action.kind = "tap";
+    action.description = label;
+    interactable = true;
+  }
+  return true;
+}
+
+void readTree(const GameObject& object, ScreenSection& section, Screen& screen, int& next) {
+  if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
+  readContent(object, section);
+  ScreenAction action;
+  bool interactable = false;
+  if (describeAction(object, action, interactable)) {
+    action.path = object.Path();
+    action.object = const_cast<GameObject*>(&object);
+    const engine::UIInputResult reach = engine::UIInput::Check(object);
+    if (reach == engine::UIInputResult::Delivered && interactable)
+      action.number = next++;
+    else if (reach != engine::UIInputResult::InputOff)
+      action.reason = "not interactable";
+    screen.actions.push_back(std::move(action));
+  }
+  for (const auto& child : object.Children()) readTree(*child, section, screen, next);
+}
+
+}  // namespace
+
+Screen ScreenPrinter::Capture(const engine::Engine& eng) {
+  Screen screen;
+  screen.scene = eng.ActiveSceneName();
+  screen.time = eng.Time().unscaledTime;
+  screen.inputOff = engine::EventSystem::Current() == nullptr;
+  const GameObject* canvas = nullptr;
+  for (const auto& root : eng.Roots())
+    if (!root->IsDestroyed() && root->ActiveInHierarchy() && root->Name() == "Canvas") {
+      canvas = root.get();
+      break;
+    }
+  if (canvas == nullptr) return screen;
+  screen.hasCanvas = true;
+  int next = 1;
+  for (const auto& child : canvas->Children()) {
+    if (!child->ActiveInHierarchy() || child->IsDestroyed()) continue;
+    ScreenSection section{child->Name(), {}};
+    readTree(*child, section, screen, next);
+    screen.sections.push_back(std::move(section));
+  }
+  return screen;
+}
+
+std::string ScreenPrinter::Render(const Screen& screen, const std::vector<std::string>& happened) {
+  char header[256];
+  std::snprintf(header, sizeof header, "=== %s  t=%.2fs ===\n", screen.scene.c_str(), screen.time);
+  std::string out = header;
+  if (!screen.hasCanvas) out += "(no canvas)\n";
+  else if (screen.sections.empty()) out += "(nothing shown)\n";
+  for (const auto& section : screen.sections) {
+    out += section.root + "\n";
+    for (const auto& line : section.lines) out += "  " + line + "\n";
+  }
+  out += screen.inputOff ? "Actions (UI input is off)\n" : "Actions\n";
+  if (screen.actions.empty()) out += "  (none)\n";
+  for (const auto& a : screen.actions) {
+    std::string line = "  " + (a.number > 0 ? std::to_string(a.number) : std::string("-")) + "  " + a.kind;
+    if (!a.description.empty()) line += " " + a.description;
+    if (!a.reason.empty()) line += " (" + a.reason + ")";
+    out += line + "  " + a.path + "\n";
+  }
+  if (!happened.empty()) {
+    out += "Happened\n";
+    for (const auto& line : happened) out += "  " + line + "\n";
+  }
+  return out;
+}
+
+}  // namespace tolvex

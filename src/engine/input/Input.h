@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Vector.h"
+
+namespace engine {
+
+// The primary pointer (mouse button 0; a touch acts as it) and the device back key, as the
+// game's Update polls them. Touches are fed in between frames (by UIInput, the text front-end or
+// a test) and take effect at the start of the next frame: each frame takes at most one press or
+// release from the queue, so a tap is "pressed" in one frame and "released" in the next, as a
+// finger on a screen would be. Main thread only.
+class Input {
+ public:
+  // Pressed this frame / released this frame / held during this frame. Only button 0 exists.
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  static bool GetMouseButton(int button);
+  static Vector2 MousePosition();
+  // The back key (Escape) went down this frame.
+  static bool BackKeyDown();
+
+  // Feeding touches and keys.
+  static void PressPointer(Vector2 position);
+  static void MovePointer(Vector2 position);
+  static void ReleasePointer(Vector2 position);
+  static void PressBack();
+  // Presses and releases that no frame has taken yet.
+  static bool HasPendingInput();
+
+  // Called by the engine at the start of every frame, and when an engine starts or stops.
+  static void BeginFrame();
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Vector.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class UIInputResult {
+  Delivered,        // the touch reached the UI
+  NoSuchObject,     // nothing was touched
+  NotShown,         // the object is not active in the hierarchy
+  InputOff,         // no active UI input dispatcher (EventSystem)
+  NotInteractable,  // the control, or a canvas group above it, refuses input
+  NoControl,        // the object lacks the control the operation needs
+};
+
+// Touches on UI objects named by path ("Canvas/Page/Button_OK", inactive objects are found and
+// refused) or given directly. A touch reaches the UI only when the object is active in the
+// hierarchy, an EventSystem is on, no canvas group above it refuses input and the control it
+// presses is interactable; a disabled control receives nothing. Every touch on an existing object,
+// refused or not, also counts as the primary pointer being pressed and released (see Input), at
+// the object's position, so polling pages see it. Listener exceptions are logged, as the
+// platform's event dispatch does. Main thread only.
+class UIInput {
+ public:
+  // Pointer down, up and click on the object.
+  static UIInputResult Tap(std::string_view path);
+  static UIInputResult Tap(GameObject& object);
+  // A touch that hits no object: only the primary pointer sees it.
+  static void TapEmpty();
+
+  // A drag that may span frames: press and begin, steps, then release and end. The drag goes to
+  // the nearest object (the touched one or a parent) that takes drags, a scroll view for one;
+  // a drag never clicks.
+  static UIInputResult BeginDrag(std::string_view path);
+  static UIInputResult BeginDrag(GameObject& object);
+  static void DragBy(Vector2 delta);
+  static void EndDrag();
+  static bool IsDragging();
+  // The whole drag at once, in `steps` equal steps.
+  static UIInputResult Drag(std::string_view path, Vector2 delta, int steps = 1);
+
+  // The player moves a slider to `value` (it clamps), or types `text` into an input field and
+  // closes the keyboard (value change, then end edit).
+  static UIInputResult SetSliderValue(std::string_view path, float value);
+  static UIInputResult SetSliderValue(GameObject& object, float value);
+  static UIInputResult EnterText(std::string_view path, const std::string& text);
+  static UIInputResult EnterText(GameObject& object, const std::string& text);
+
+  // Whether a touch on the object would reach the UI now, without touching it.
+  static UIInputResult Check(const GameObject& object);
+  static Vector2 ScreenPosition(const GameObject& object);
+  // "not shown", "UI input is off", ...; empty for Delivered.
+  static std::string_view Describe(UIInputResult result);
+};
+
+}  // namespace engine

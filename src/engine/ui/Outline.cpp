@@ -1,0 +1,15 @@
+#include "engine/ui/Outline.h"
+
+#include "engine/Properties.h"
+#include "engine/ui/WidgetSettings.h"
+
+namespace engine {
+
+void Outline::Configure(const Properties& settings) {
+  CheckSettingKeys(settings, "Outline", {"effectColor", "effectDistance", "enabled"});
+  color_ = ReadColor(settings, "effectColor", color_);
+  distance_ = ReadVector2(settings, "effectDistance", distance_);
+  SetEnabled(settings.Bool("enabled", true));
+}
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#include <stdexcept>
+
+#include "../ui/UIFixture.h"
+#include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/UIInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+
+using namespace enginetest;
+using engine::Input;
+using engine::UIInput;
+using engine::UIInputResult;
+
+namespace {
+
+const char* kCanvasChildren = R"(
+      - name: Page
+        children:
+          - name: Hits
+            components: [Counter]
+          - name: Button
+            position: [10, 20]
+            components: [{type: Button, onClick: [{target: ../Hits, component: Counter, operation: Hit}]}]
+            children:
+              - name: Label
+                components: [{type: Text, text: OK}]
+          - name: Hidden
+            active: false
+            components: [{type: Button, onClick: [{target: ../Hits, component: Counter, operation: Hit}]}]
+          - name: Locked
+            components: [{type: Button, interactable: false, onClick: [{target: ../Hits, component: Counter, operation: Hit}]}]
+          - name: Off
+            components: [{type: Button, enabled: false, onClick: [{target: ../Hits, component: Counter, operation: Hit}]}]
+          - name: Frozen
+            components: [{type: CanvasGroup, interactable: false}]
+            children:
+              - name: Inner
+                components: [{type: Button, onClick: [{target: ../../Hits, component: Counter, operation: Hit}]}]
+          - name: SeeThrough
+            components: [{type: CanvasGroup, blocksRaycasts: false}]
+            children:
+              - name: Inner
+                components: [{type: Button, onClick: [{target: ../../Hits, component: Counter, operation: Hit}]}]
+          - name: Probe
+            components: [PointerProbe]
+          - name: Scroll
+            components: [ScrollRect, PointerProbe]
+            children:
+              - name: Content
+                children:
+                  - name: Row
+                    components: [{type: Button, onClick: [{target: /Canvas/Page/Hits, component: Counter, operation: Hit}]}]
+)";
+
+class UIInputTest : public UITest {
+ protected:
+  std::string Scene() const override { return CanvasScene(kCanvasChildren); }
+  void SetUp() override {
+    UITest::SetUp();
+    hits = Get<Counter>("Canvas/Page/Hits");
+    while (Input::HasPendingInput()) eng->Step(1.0 / 60);
+    Trace().clear();
+  }
+  Counter* hits = nullptr;
+};
+
+TEST_F(UIInputTest, TapsReachOnlyShownInteractableControls) {
+  struct Case {
+    const char* path;
+    UIInputResult result;
+    int hits;
+  };
+  const Case cases[] = {
+      {"Canvas/Page/Button", UIInputResult::Delivered, 1},
+      {"Canvas/Page/Button/Label", UIInputResult::Delivered, 1},  // the label's press goes to its button
+      {"Canvas/Page/Hidden", UIInputResult::NotShown, 0},
+      {"Canvas/Page/Locked", UIInputResult::NotInteractable, 0},
+      {"Canvas/Page/Off", UIInputResult::Delivered, 0},  // a disabled control receives nothing
+      {"Canvas/Page/Frozen/Inner", UIInputResult::NotInteractable, 0},
+      {"Canvas/Page/SeeThrough/Inner", UIInputResult::NotInteractable, 0},
+      {"Canvas/Page/Nowhere", UIInputResult::NoSuchObject, 0},
+  };
+  for (const auto& c : cases) {
+    const int before = hits->hits;
+    EXPECT_EQ(UIInput::Tap(c.path), c.result) << c.path;
+    EXPECT_EQ(hits->hits - before, c.hits) << c.path;
+  }
+}
+
+TEST_F(UIInputTest, NoInputReachesTheUIWhileTheDispatcherIsOff) {
+  engine::GameObject* dispatcher = At("EventSystem");
+  dispatcher->SetActive(false);
+  EXPECT_EQ(UIInput::Tap("Canvas/Page/Button"), UIInputResult::InputOff);
+  EXPECT_EQ(UIInput::Tap("Canvas/Page/Probe"), UIInputResult::InputOff);
+  EXPECT_EQ(UIInput::Drag("Canvas/Page/Scroll/Content/Row", {-50, 0}), UIInputResult::InputOff);
+  EXPECT_EQ(hits->hits, 0);
+  EXPECT_TRUE(Trace().empty());
+  // The refused touches still count for pages that poll the pointer.
+  eng->Step(1.0 / 60);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+
+  dispatcher->SetActive(true);
+  EXPECT_EQ(UIInput::Tap("Canvas/Page/Button"), UIInputResult::Delivered);
+  EXPECT_EQ(hits->hits, 1);
+}
+
+TEST_F(UIInputTest, SceneListenersRunBeforeCodeListenersAndFailuresAreLogged) {
+  auto* button = Get<engine::Button>("Canvas/Page/Button");
+  std::vector<int> seen;
+  button->onClick.AddListener([&] { seen.push_back(hits->hits); });
+  button->onClick.AddListener([&] { throw std::runtime_error("boom"); });
+  engine::LogCapture log;
+  EXPECT_EQ(UIInput::Tap("Canvas/Page/Button"), UIInputResult::Delivered);
+  EXPECT_EQ(seen, std::vector<int>{1});
+  EXPECT_TRUE(log.Contains("Exception in OnPointerClick of Button on 'Canvas/Page/Button': boom"));
+
+  button->onClick.RemoveAllListeners();
+  UIInput::Tap("Canvas/Page/Button");
+  EXPECT_EQ(hits->hits, 2) << "removing all listeners keeps those of the scene";
+  EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(UIInputTest, PointerNotificationsReachHandlersInOrder) {
+  UIInput::Tap("Canvas/Page/Probe");
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"Probe:Down", "Probe:Up", "Probe:Click"}));
+}
+
+TEST_F(UIInputTest, DragGoesToTheScrollViewAndNeverClicks) {
+  auto* scroll = Get<engine::ScrollRect>("Canvas/Page/Scroll");
+  std::vector<std::string> events;
+  using D = engine::Delegate<const engine::PointerEventData&>;
+  scroll->BeginDrag += D::Bind(this, "begin", [&](const engine::PointerEventData&) { events.push_back("begin"); });
+  scroll->Dragged += D::Bind(this, "drag", [&](const engine::PointerEventData& d) {
+    events.push_back("drag " + std::to_string(static_cast<int>(d.delta.x)));
+  });
+  scroll->EndDrag += D::Bind(this, "end", [&](const engine::PointerEventData&) { events.push_back("end"); });
+
+  EXPECT_EQ(UIInput::Drag("Canvas/Page/Scroll/Content/Row", {-60, 0}, 3), UIInputResult::Delivered);
+  // The row's button takes the press but not the drag, and is not clicked.
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"Scroll:BeginDrag", "Scroll:Drag-20", "Scroll:Drag-20", "Scroll:Drag-20",
+                                               "Scroll:EndDrag"}));
+  EXPECT_EQ(hits->hits, 0);
+  EXPECT_EQ(events, (std::vector<std::string>{"begin", "drag -20", "drag -20", "drag -20", "end"}));
+  EXPECT_EQ(scroll->ContentPosition(), engine::Vector2(-60, 0));
+  EXPECT_FALSE(scroll->IsDragging());
+
+  EXPECT_EQ(UIInput::Tap("Canvas/Page/Scroll/Content/Row"), UIInputResult::Delivered);
+  EXPECT_EQ(hits->hits, 1) << "an absolute listener target";
+
+  scroll->SetVertical(false);
+  UIInput::Drag("Canvas/Page/Scroll/Content/Row", {0, 30});
+  EXPECT_EQ(scroll->ContentPosition(), engine::Vector2(-60, 0)) << "a vertical drag on a horizontal view";
+}
+
+TEST_F(UIInputTest, TouchesBecomeFrameInputOneChangePerFrame) {
+  // A drag held across frames: pressed in the first frame, held until the release is taken.
+  ASSERT_EQ(UIInput::BeginDrag("Canvas/Page/Scroll/Content/Row"), UIInputResult::Delivered);
+  eng->Step(1.0 / 60);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  UIInput::DragBy({-10, 0});
+  eng->Step(1.0 / 60);
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::MousePosition(), engine::Vector2(-10, 0));
+  UIInput::EndDrag();
+  eng->Step(1.0 / 60);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+
+  // A tap: pressed in one frame, released in the next, at the object's screen position.
+  UIInput::Tap("Canvas/Page/Button");
+  Input::PressBack();
+  eng->Step(1.0 / 60);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(Input::MousePosition(), engine::Vector2(10, 20));
+  eng->Step(1.0 / 60);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::BackKeyDown());
+  eng->Step(1.0 / 60);
+  EXPECT_TRUE(Input::BackKeyDown());
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
+  eng->Step(1.0 / 60);
+  EXPECT_FALSE(Input::BackKeyDown());
+  EXPECT_FALSE(Input::GetMouseButtonDown(1)) << "only the primary pointer exists";
+}
+
+}  // namespace
