@@ -6,6 +6,7 @@
 #include "engine/DataDirectory.h"
 #include "engine/Engine.h"
 #include "engine/SettingsStore.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace tolvex {
 
@@ -39,6 +40,8 @@ int RunApp(const AppOptions& options, std::istream& in, bool interactive, std::o
     frontEnd.settleSeconds = options.settleSeconds;
     frontEnd.quiet = options.quiet;
     frontEnd.interactive = interactive;
+    // A touch during a full-screen movie ends the movie and reaches no control.
+    frontEnd.onTap = [] { return engine::VideoPlayer::Current().Skip(); };
     TextFrontEnd game(eng, frontEnd);
     const int status = game.Run(in, out, err);
     settings.Save();
