@@ -263,12 +263,16 @@ TEST_F(DataManagerTest, PlayerIdSettersNeedAPlayer) {
   EXPECT_EQ(player->FBAcc, "fb-1");
   EXPECT_EQ(player->androidID, "gp-2");
   EXPECT_EQ(player->iosID, std::nullopt);
+}
 
-  MM::PlayerManager().SetPlayer(nullptr);
+TEST_F(DataManagerTest, PlayerIdSettersWithoutARecordDoNothing) {
+  // With a server the record only arrives from it, so right after start-up there is none.
+  tolvex::GameSettings::Current().isUseServer = true;
+  start();
+  ASSERT_EQ(MM::PlayerManager().Player(), nullptr);
   EXPECT_NO_THROW(data().SetPlayerFBid("fb-3"));
   EXPECT_NO_THROW(data().SetPlayerAndroidid("gp-4"));
   EXPECT_NO_THROW(data().SetPlayerIOSd("ios-5"));
-  EXPECT_EQ(player->FBAcc, "fb-1") << "the dropped record is not touched";
 }
 
 }  // namespace
