@@ -43,7 +43,8 @@ TEST_F(DataManagerTest, FirstStartLoadsInTwoStepsOnGatheredFrameTime) {
     partSetDuringEvent = dm.LoadingParts()[0];
     dm.SaveStorageData();  // still unfinished: writes nothing
   }));
-  EXPECT_TRUE(dm.LoadingParts() == (std::array<bool, 5>{}));
+  // The sound service marks its own part (2) while the services start.
+  EXPECT_TRUE(dm.LoadingParts() == (std::array<bool, 5>{false, false, true, false, false}));
   EXPECT_EQ(dm.StorageData(), StorageData(kNow));
 
   frame(0.1);
@@ -62,7 +63,7 @@ TEST_F(DataManagerTest, FirstStartLoadsInTwoStepsOnGatheredFrameTime) {
   frame(0.1);
   EXPECT_EQ(loadedEvents, 1);
   EXPECT_TRUE(partSetDuringEvent);
-  EXPECT_TRUE(dm.LoadingParts() == (std::array<bool, 5>{true, false, false, false, false}));
+  EXPECT_TRUE(dm.LoadingParts() == (std::array<bool, 5>{true, false, true, false, false}));
   EXPECT_EQ(dm.StorageData().sessionsCounter, 1);
   EXPECT_EQ(dm.StorageData().rateCounter, 1);
   EXPECT_EQ(readFile(savePath()), "");
