@@ -2,10 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/NetMsg.h"
 
 namespace tolvex {
+
+// The parameters of a request as texts, or none.
+using RequestParams = std::optional<std::vector<std::string>>;
 
 // The game-server link.
 class INetworkManager {
@@ -27,6 +31,16 @@ class INetworkManager {
   // Starts the link to the game server; called once, after the save file has been read.
   virtual void RunNetworking() {}
   virtual void StopClient() = 0;
+
+  // Requests to the server; `isShowWait` shows the wait popup while one is under way. Offline they are dropped.
+  // The version handshake, whose answer brings a fresh player data block.
+  virtual void Request_GetVersion(bool isShowWait, RequestParams param) = 0;
+  // [player id]: the player's place in the my-stocks standings.
+  virtual void Request_GetMyStocksRank(bool isShowWait, RequestParams param) = 0;
+  // The player's contest rank; the request names the player itself.
+  virtual void Request_GetRank(bool isShowWait, RequestParams param) = 0;
+  // [player id, push token, notification kind, delay in milliseconds].
+  virtual void Request_SendNotification(bool isShowWait, RequestParams param) = 0;
 };
 
 }  // namespace tolvex

@@ -32,8 +32,13 @@ class RecordingNetwork : public tolvex::INetworkManager {
   void AddDataToSync(tolvex::NetMsg::SyncData data) override { queued.push_back(std::move(data)); }
   void RunNetworking() override { ++runs; }
   void StopClient() override {}
+  void Request_GetVersion(bool, tolvex::RequestParams) override { requests.push_back("GetVersion"); }
+  void Request_GetMyStocksRank(bool, tolvex::RequestParams) override { requests.push_back("GetMyStocksRank"); }
+  void Request_GetRank(bool, tolvex::RequestParams) override { requests.push_back("GetRank"); }
+  void Request_SendNotification(bool, tolvex::RequestParams) override { requests.push_back("SendNotification"); }
 
   std::vector<tolvex::NetMsg::SyncData> queued;
+  std::vector<std::string> requests;
   int runs = 0;
   std::optional<std::string> location;
 };
