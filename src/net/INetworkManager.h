@@ -25,6 +25,10 @@ class INetworkManager {
   // Queues a change action for the next batch to the server.
   virtual void AddDataToSync(NetMsg::SyncData data) = 0;
   virtual void StopClient() = 0;
+  // Connects to the server again after a pause or a loss.
+  virtual void RestartClient() = 0;
+  // The connectivity check found no internet connection.
+  virtual void NoInternetConnection() = 0;
 };
 
 }  // namespace tolvex

@@ -20,6 +20,8 @@ class NetworkManager : public INetworkManager, public IService {
 
   void AddDataToSync(NetMsg::SyncData data) override { _dataToSync.push_back(std::move(data)); }
   void StopClient() override;
+  void RestartClient() override {}
+  void NoInternetConnection() override {}
 
   void Init() override;
 

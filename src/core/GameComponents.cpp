@@ -1,0 +1,19 @@
+#include "core/GameComponents.h"
+
+#include "core/CustomDefineTester.h"
+#include "core/DeveloperDebug.h"
+#include "core/Main.h"
+#include "core/SplashController.h"
+#include "engine/ComponentRegistry.h"
+
+namespace tolvex {
+
+void RegisterGameComponents() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  registry.Add<Main>("Main");
+  registry.Add<SplashController>("SplashController");
+  registry.Add<DeveloperDebug>("DeveloperDebug");
+  registry.Add<CustomDefineTester>("CustomDefineTester");
+}
+
+}  // namespace tolvex
