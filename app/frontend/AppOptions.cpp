@@ -1,6 +1,7 @@
 #include "AppOptions.h"
 
 #include "CommandParsing.h"
+#include "core/GameConfiguration.h"
 
 namespace tolvex {
 
@@ -11,6 +12,10 @@ const char* AppUsage() {
          "  --script FILE     read the commands from FILE instead of the terminal\n"
          "  --quiet           print only the last screen\n"
          "  --settle SECONDS  game time to run after each touch (default: 0.5)\n"
+         "  --config FILE     read the game's configuration from FILE\n"
+         "  --server HOST:PORT  play against the game server at HOST:PORT\n"
+         "  --offline         play without a game server\n"
+         "  --debug           show the developer log\n"
          "  --help            show this text\n"
          "commands: tap [N|PATH], type N|PATH TEXT, slide N|PATH VALUE, toggle N|PATH, back,\n"
          "          wait SECONDS, screen, quit\n";
@@ -47,10 +52,28 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         return std::nullopt;
       }
       options.settleSeconds = *seconds;
+    } else if (a == "--config") {
+      if (!value(options.configuration.configFile)) return std::nullopt;
+    } else if (a == "--server") {
+      std::string address;
+      if (!value(address)) return std::nullopt;
+      if (!GameConfiguration::ParseServerAddress(address)) {
+        error = "option --server needs HOST:PORT with a port from 1 to 65535";
+        return std::nullopt;
+      }
+      options.configuration.server = address;
+    } else if (a == "--offline") {
+      options.configuration.offline = true;
+    } else if (a == "--debug") {
+      options.configuration.debug = true;
     } else {
       error = "unknown option " + a;
       return std::nullopt;
     }
+  }
+  if (options.configuration.offline && options.configuration.server) {
+    error = "options --offline and --server exclude each other";
+    return std::nullopt;
   }
   return options;
 }

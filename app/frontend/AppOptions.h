@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ConfigurationOptions.h"
+
 namespace tolvex {
 
 // What the command line of the `tolvex` executable asks for.
@@ -14,6 +16,8 @@ struct AppOptions {
   bool quiet = false;         // print only the last screen
   double settleSeconds = 0.5; // game time run after each touch
   bool help = false;
+  // --config, --server, --offline, --debug
+  ConfigurationOptions configuration;
 };
 
 // Parses the arguments (without the program name). On a bad option, returns nothing and sets

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "TextFrontEnd.h"
+#include "core/GameHost.h"
 #include "engine/DataDirectory.h"
 #include "engine/Engine.h"
 #include "engine/SettingsStore.h"
@@ -23,7 +24,8 @@ class SettingsInstance {
 
 }  // namespace
 
-int RunApp(const AppOptions& options, std::istream& in, bool interactive, std::ostream& out, std::ostream& err) {
+int RunApp(const AppOptions& options, std::istream& in, bool interactive, std::ostream& out, std::ostream& err,
+           std::shared_ptr<engine::HttpClient> http) {
   try {
     engine::DataDirectory::Configure("tolvex", "TOLVEX_DATA_DIR");
     if (!options.dataDirectory.empty()) engine::DataDirectory::Set(options.dataDirectory);
@@ -34,6 +36,7 @@ int RunApp(const AppOptions& options, std::istream& in, bool interactive, std::o
     engineOptions.assetsDirectory = TOLVEX_ASSETS_DIR;
     engineOptions.virtualTime = true;
     engine::Engine eng(engineOptions);
+    GameHost host(eng, options.configuration, std::move(http));
     eng.LoadFirstScene(options.scene);
 
     FrontEndOptions frontEnd;

@@ -30,6 +30,11 @@ GameClient& GameClient::Instance() {
   return *_instance;
 }
 
+GameClient* GameClient::Existing() {
+  std::lock_guard lock(_sync);
+  return _instance.get();
+}
+
 void GameClient::DestroyInstance() {
   std::unique_ptr<GameClient> dropped;
   {

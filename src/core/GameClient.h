@@ -13,6 +13,8 @@ class GameClient : public ServiceLocatorBase {
  public:
   // The one locator, created on first use. A failure while creating it leaves none.
   static GameClient& Instance();
+  // The locator if one exists, without creating it.
+  static GameClient* Existing();
   // The service registered under S.
   template <class S>
   static S& Get() {

@@ -6,6 +6,10 @@
 namespace tolvex {
 
 // The UI service.
-class UIManager : public IUIManager, public IService {};
+class UIManager : public IUIManager, public IService {
+ public:
+  void DisposeUI() override {}
+  void HidePopup(Enumerators::UIElementEnum uiPopup) override {}
+};
 
 }  // namespace tolvex

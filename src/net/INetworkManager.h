@@ -41,6 +41,10 @@ class INetworkManager {
   virtual void Request_GetRank(bool isShowWait, RequestParams param) = 0;
   // [player id, push token, notification kind, delay in milliseconds].
   virtual void Request_SendNotification(bool isShowWait, RequestParams param) = 0;
+  // Connects to the server again after a pause or a loss.
+  virtual void RestartClient() = 0;
+  // The connectivity check found no internet connection.
+  virtual void NoInternetConnection() = 0;
 };
 
 }  // namespace tolvex

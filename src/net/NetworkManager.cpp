@@ -2,12 +2,14 @@
 
 #include "core/GameSettings.h"
 #include "core/MM.h"
+#include "core/Main.h"
 
 namespace tolvex {
 
 void NetworkManager::Init() {
   _isConnected = false;
   if (!GameSettings::Current().isUseServer) _isCanPlay = true;
+  if (Main* main = Main::Instance()) main->GetLocation();
 }
 
 void NetworkManager::StopClient() {

@@ -22,6 +22,8 @@ class NetworkManager : public INetworkManager, public IService {
 
   void AddDataToSync(NetMsg::SyncData data) override { _dataToSync.push_back(std::move(data)); }
   void StopClient() override;
+  void RestartClient() override {}
+  void NoInternetConnection() override {}
 
   void Request_GetVersion(bool isShowWait, RequestParams param) override {
     record("Request_GetVersion", isShowWait, std::move(param));

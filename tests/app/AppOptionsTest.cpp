@@ -28,3 +28,32 @@ TEST(AppOptions, QuietAndSettle) {
     EXPECT_EQ(error, "option --settle needs seconds from 0 to 60");
   }
 }
+
+TEST(AppOptions, GameConfiguration) {
+  std::string error;
+  auto o = tolvex::ParseAppOptions({"--config", "my.yaml", "--server", "game.test:5055", "--debug"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->configuration.configFile, "my.yaml");
+  EXPECT_EQ(o->configuration.server, "game.test:5055");
+  EXPECT_TRUE(o->configuration.debug);
+  EXPECT_FALSE(o->configuration.offline);
+  EXPECT_TRUE(tolvex::ParseAppOptions({"--offline"}, error)->configuration.offline);
+  const auto none = tolvex::ParseAppOptions({}, error)->configuration;
+  EXPECT_FALSE(none.offline || none.debug || none.server || !none.configFile.empty());
+
+  struct Bad {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Bad bad[] = {
+      {{"--server", "game.test"}, "option --server needs HOST:PORT with a port from 1 to 65535"},
+      {{"--server", "game.test:0"}, "option --server needs HOST:PORT with a port from 1 to 65535"},
+      {{"--server"}, "option --server needs a value"},
+      {{"--config"}, "option --config needs a value"},
+      {{"--offline", "--server", "game.test:1"}, "options --offline and --server exclude each other"},
+  };
+  for (const Bad& b : bad) {
+    EXPECT_FALSE(tolvex::ParseAppOptions(b.args, error)) << b.error;
+    EXPECT_EQ(error, b.error);
+  }
+}

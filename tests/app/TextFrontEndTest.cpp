@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "AppRunner.h"
+#include "DataDirectory.h"
 #include "TextFrontEnd.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -22,19 +23,7 @@ std::string readFile(const std::string& path) {
   return text.str();
 }
 
-// A fresh data directory per test, removed afterwards.
-class DataDirectory {
- public:
-  DataDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvex-app-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~DataDirectory() { std::filesystem::remove_all(path_); }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using apptest::DataDirectory;
 
 struct RunResult {
   int status;

@@ -32,6 +32,8 @@ class RecordingNetwork : public tolvex::INetworkManager {
   void AddDataToSync(tolvex::NetMsg::SyncData data) override { queued.push_back(std::move(data)); }
   void RunNetworking() override { ++runs; }
   void StopClient() override {}
+  void RestartClient() override {}
+  void NoInternetConnection() override {}
   void Request_GetVersion(bool, tolvex::RequestParams) override { requests.push_back("GetVersion"); }
   void Request_GetMyStocksRank(bool, tolvex::RequestParams) override { requests.push_back("GetMyStocksRank"); }
   void Request_GetRank(bool, tolvex::RequestParams) override { requests.push_back("GetRank"); }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tolvex {
+
+// What the command line asks of the game's configuration.
+struct ConfigurationOptions {
+  // A configuration file read over the shipped one; empty: none.
+  std::string configFile;
+  // "HOST:PORT" of a game server to use.
+  std::optional<std::string> server;
+  // Play without a game server.
+  bool offline = false;
+  // The developer log on.
+  bool debug = false;
+};
+
+}  // namespace tolvex

@@ -1,0 +1,60 @@
+#include "core/ConnectivityCheck.h"
+#include "core/HttpService.h"
+#include "core/LocationPage.h"
+#include "core/MM.h"
+#include "core/Main.h"
+#include "engine/Log.h"
+
+namespace tolvex {
+
+// The waits below are named before they are awaited: a routine destroyed while it waits (at its
+// host's end) would otherwise, with some compilers, destroy the wait's captures twice.
+
+namespace {
+
+// The no-internet popup's key (POPUP_NOINTERNET).
+constexpr auto kNoInternetPopup = static_cast<Enumerators::UIElementEnum>(64);
+
+}  // namespace
+
+void Main::CheckInternetConnection() { StartRoutine(CheckNetConnection()); }
+
+engine::Routine Main::CheckNetConnection() {
+  while (services() != nullptr) {
+    _www = HttpService::Current().Get(_settings.internetCheckLink);
+    const std::shared_ptr<engine::HttpRequest> request = _www;
+    auto answered = engine::WaitUntil([request] { return request->IsDone(); });
+    co_await answered;
+    if (services() == nullptr) break;
+    if (ConnectivityCheck::InternetAnswered(request->Response()))
+      MM::UIManager().HidePopup(kNoInternetPopup);
+    else
+      MM::NetworkManager().NoInternetConnection();
+    co_await engine::WaitForSeconds(NetCheckPeriod);
+    _www.reset();
+  }
+  _www.reset();
+}
+
+void Main::GetLocation() { StartRoutine(WaitForRequest(HttpService::Current().Get(_settings.geoLocationLink))); }
+
+engine::Routine Main::WaitForRequest(std::shared_ptr<engine::HttpRequest> www) {
+  auto answered = engine::WaitUntil([www] { return www->IsDone(); });
+  co_await answered;
+  std::array<std::string, 2> location;
+  if (!www->Response().isError) location = GetLocationR(www->Response().body);
+  const std::string text = location[0] + ", " + location[1];
+  if (services() != nullptr) MM::NetworkManager().Location(text);
+  engine::Log::Info(text);
+}
+
+std::array<std::string, 2> Main::GetLocationR(std::string_view s) {
+  const auto location = LocationPage::Parse(s);
+  if (!location) {
+    engine::Log::Error("The location page ends right after a Country or City label");
+    return {};
+  }
+  return {LocationPage::Clean((*location)[0]), LocationPage::Clean((*location)[1])};
+}
+
+}  // namespace tolvex

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AppRunner.h"
+#include "DataDirectory.h"
+#include "engine/FakeHttpClient.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+  std::vector<std::string> requested;
+};
+
+Outcome play(const std::vector<std::string>& args, const std::string& script) {
+  apptest::DataDirectory data;
+  std::vector<std::string> all = args;
+  all.insert(all.end(), {"--data-dir", data.Path()});
+  std::string error;
+  const auto options = tolvex::ParseAppOptions(all, error);
+  if (!options) {
+    ADD_FAILURE() << error;
+    return {-1, "", error, {}};
+  }
+  auto http = std::make_shared<engine::FakeHttpClient>();
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  const int status = tolvex::RunApp(*options, in, false, out, err, http);
+  Outcome run{status, out.str(), err.str(), {}};
+  for (const auto& sent : http->Requests()) run.requested.push_back(sent.url);
+  return run;
+}
+
+TEST(GameStart, OfflineRunGoesFromTheSplashIntoStartLoading) {
+  for (const char* script : {"wait 5\n", "tap\n"}) {  // the movie plays out, or a touch ends it
+    SCOPED_TRACE(script);
+    const Outcome run = play({"--offline"}, script);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("=== Splash  t=0.50s ===\n", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("  video: SPLASH.mp4\n"), std::string::npos) << run.out;
+    const std::size_t last = run.out.rfind("=== ");
+    EXPECT_EQ(run.out.compare(last, 17, "=== StartLoading "), 0) << run.out;
+    EXPECT_EQ(run.requested, (std::vector<std::string>{"https://geolocation.tolvex.example/",
+                                                       "https://connectivitycheck.gstatic.com/generate_204"}))
+        << "the services started in StartLoading";
+  }
+}
+
+TEST(GameStart, ABadConfigurationStopsTheStart) {
+  const Outcome run = play({"--config", "/nonexistent/tolvex.yaml"}, "");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "tolvex: cannot read the configuration file /nonexistent/tolvex.yaml\n");
+  EXPECT_TRUE(run.out.empty());
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "MainFixture.h"
+#include "core/ConnectivityCheck.h"
+#include "core/GameClient.h"
+#include "core/LocationPage.h"
+#include "core/Main.h"
+#include "engine/Log.h"
+
+namespace {
+
+using engine::FakeHttpClient;
+using engine::HttpHeaders;
+using tolvex::ConnectivityCheck;
+using tolvex::LocationPage;
+using tolvex::Main;
+
+constexpr const char* kCheck = "http://check.test/generate_204";
+constexpr const char* kGeo = "http://geo.test/";
+
+class Connectivity : public coretest::MainTest {
+ protected:
+  void startWithAddresses() {
+    eng->Scenes().AddScene("StartLoading", sceneYaml("SCENE_START_LOADING", std::string("        internetCheckLink: ") + kCheck +
+                                                                            "\n        geoLocationLink: " + kGeo + "\n"));
+    start("StartLoading");
+  }
+  // The times at which the connectivity endpoint was asked.
+  int checks() const {
+    int n = 0;
+    for (const auto& sent : http->Requests()) n += sent.url == kCheck;
+    return n;
+  }
+};
+
+TEST(ConnectivityCheck, OnlyAnAnswerWithADateHeaderCounts) {
+  struct Case {
+    const char* what;
+    engine::HttpResponse response;
+    bool online;
+  };
+  const Case cases[] = {
+      {"204 with Date", FakeHttpClient::Reply(204, HttpHeaders{{"Content-Length", "0"}, {"Date", "Mon, 05 Jan 2026 10:00:00 GMT"}}), true},
+      {"lower-case date", FakeHttpClient::Reply(204, HttpHeaders{{"date", "Mon, 05 Jan 2026 10:00:00 GMT"}}), true},
+      {"upper-case DATE", FakeHttpClient::Reply(204, HttpHeaders{{"DATE", "x"}}), true},
+      {"any status", FakeHttpClient::Reply(503, HttpHeaders{{"Date", "x"}}), true},
+      {"no Date header", FakeHttpClient::Reply(204, HttpHeaders{{"Server", "x"}, {"Dates", "x"}}), false},
+      {"empty header list", FakeHttpClient::Reply(204, HttpHeaders{}), false},
+      {"no headers", FakeHttpClient::Reply(204, std::nullopt), false},
+      {"transport error", FakeHttpClient::Failure("could not resolve host"), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ConnectivityCheck::InternetAnswered(c.response), c.online) << c.what;
+}
+
+TEST_F(Connectivity, AsksAtOnceAndTwoSecondsAfterEveryAnswer) {
+  startWithAddresses();
+  EXPECT_EQ(checks(), 1) << "the first check goes out as the services start";
+  const engine::HttpResponse answers[] = {
+      FakeHttpClient::Reply(204, HttpHeaders{{"Date", "x"}}),
+      FakeHttpClient::Reply(204, HttpHeaders{{"date", "x"}}),
+      FakeHttpClient::Reply(204, std::nullopt),
+      FakeHttpClient::Failure("timed out"),
+  };
+  int expected = 1;
+  for (const auto& answer : answers) {
+    run(0.5);  // the answer takes a while
+    EXPECT_EQ(checks(), expected) << "one request at a time";
+    http->Answer(kCheck, answer);
+    run(1.9);
+    EXPECT_EQ(checks(), expected) << "the next check waits two seconds after the answer";
+    run(0.15);
+    EXPECT_EQ(checks(), ++expected) << "and then goes out, whatever the answer was";
+  }
+}
+
+TEST_F(Connectivity, EndsWhenTheServicesAreGone) {
+  startWithAddresses();
+  http->AnswerAll(FakeHttpClient::Reply(204, HttpHeaders{{"Date", "x"}}));
+  run(5.0);
+  const int before = checks();
+  EXPECT_GE(before, 3);
+  tolvex::GameClient::DestroyInstance();
+  run(5.0);
+  EXPECT_LE(checks(), before + 1);
+}
+
+TEST_F(Connectivity, LocationComesFromTheGeoPage) {
+  struct Case {
+    const char* what;
+    engine::HttpResponse answer;
+    std::string location;
+  };
+  const Case cases[] = {
+      {"page", FakeHttpClient::Reply(200, HttpHeaders{}, "<td>Country</td><td>France</td><td>City</td><td>Paris</td>"), "France, Paris"},
+      {"error", FakeHttpClient::Failure("no route"), ", "},
+      {"error status, page still read", FakeHttpClient::Reply(404, HttpHeaders{}, "<b>City</b><i>Lyon</i>"), ", Lyon"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    engine::LogCapture log;
+    startWithAddresses();
+    EXPECT_FALSE(tolvex::MM::NetworkManager().Location()) << "not set before the page answers";
+    http->Answer(kGeo, c.answer);
+    run(0.1);
+    ASSERT_TRUE(tolvex::MM::NetworkManager().Location());
+    EXPECT_EQ(*tolvex::MM::NetworkManager().Location(), c.location);
+    const auto lines = log.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.location), lines.end()) << "the location goes to the log";
+    run(3.0);
+    int geoRequests = 0;
+    for (const auto& sent : http->Requests()) geoRequests += sent.url == kGeo;
+    EXPECT_EQ(geoRequests, 1) << "the lookup runs once and is not retried";
+  }
+}
+
+TEST(LocationPage, ReadsTheValueCellAfterEachLabel) {
+  struct Case {
+    const char* page;
+    std::string country, city;
+  };
+  const Case cases[] = {
+      {"<tr><td>Country</td><td>France</td></tr><tr><td>City</td><td>Paris</td></tr>", "France", "Paris"},
+      {"<html><body>nothing here</body></html>", "", ""},
+      {"", "", ""},
+      {"<td>Country</td><td>Peru</td><td>Region</td><td>Lima</td>", "Peru", ""},
+      {"<td>City</td><td>Oslo</td><td>Country</td><td>Norway</td>", "", "Oslo"},  // the walk stops at City
+      {"<td>Country and City</td><td>Malta</td>", "Malta", "Malta"},
+      {"<td>Country</td><td>Chile", "Chile", ""},                                 // no closing tag
+      {"<td>country</td><td>x</td><td>CITY</td><td>y</td>", "", ""},              // labels are case-sensitive
+      {"<th>Country:</th> <td>Spain</td>", "Spain", ""},
+  };
+  for (const Case& c : cases) {
+    const auto location = LocationPage::Parse(c.page);
+    ASSERT_TRUE(location) << c.page;
+    EXPECT_EQ((*location)[0], c.country) << c.page;
+    EXPECT_EQ((*location)[1], c.city) << c.page;
+  }
+}
+
+TEST(LocationPage, ALabelWithoutRoomForItsValueLosesBoth) {
+  for (const char* page : {"<td>Country", "a>Country>b", "<td>Country</td><td>France</td><td>City</td>"}) {
+    EXPECT_FALSE(LocationPage::Parse(page)) << page;
+    engine::LogCapture log;
+    const auto location = Main::GetLocationR(page);
+    EXPECT_EQ(location[0], "") << page;
+    EXPECT_EQ(location[1], "") << page;
+    EXPECT_FALSE(log.Lines(engine::LogLevel::Error).empty()) << page;
+  }
+}
+
+TEST(LocationPage, SeparatorsOfMessagesAndDataTextsAreRemoved) {
+  const std::string page = "<td>Country</td><td>Fr\u25B2an\u25BCce</td><td>City</td><td>Pa\u253Cr\u252Cis\u2600\u07F7</td>";
+  const auto location = Main::GetLocationR(page);
+  EXPECT_EQ(location[0], "France");
+  EXPECT_EQ(location[1], "Paris");
+  EXPECT_EQ(LocationPage::Clean("S\u00E3o Paulo \u25B2\u262D"), "S\u00E3o Paulo ");
+}
+
+}  // namespace
