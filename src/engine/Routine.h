@@ -24,7 +24,10 @@ struct RoutineWait {
 //   StartRoutine(Blink());
 //
 // Write routines as member functions that take their arguments by value; a lambda routine must
-// capture nothing by reference.
+// capture nothing by reference. With g++ 12, a routine destroyed while suspended in
+// `co_await WaitUntil([x] { ... })` destroys the temporaries of that expression twice; name the
+// wait first (`auto wait = WaitUntil(...); co_await wait;`) whenever the condition captures
+// anything that owns memory.
 class Routine {
  public:
   struct promise_type {
