@@ -19,6 +19,10 @@ class IStateManager {
   virtual engine::Event<Enumerators::ApplicationState>& AppStateChangeEvent() = 0;
   virtual engine::Event<>& SceneChangeEvent() = 0;
   virtual Enumerators::ApplicationState AppState() const = 0;
+  // The load flag: while it is off, state changes load no scene.
+  virtual bool Load() const = 0;
+  virtual void Load(bool value) = 0;
+  virtual void ChangeApplicationState(Enumerators::ApplicationState appState) = 0;
 };
 
 }  // namespace tolvex

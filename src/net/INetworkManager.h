@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/NetMsg.h"
 
@@ -21,10 +22,17 @@ class INetworkManager {
   virtual void Location(std::string value) = 0;
   virtual bool isIPv6() const = 0;
   virtual void isIPv6(bool value) = 0;
+  // The device model name.
+  virtual std::string Device() const = 0;
 
   // Queues a change action for the next batch to the server.
   virtual void AddDataToSync(NetMsg::SyncData data) = 0;
   virtual void StopClient() = 0;
+
+  // The two logins; each value travels as its text, an absent one as an empty text. Offline they
+  // are dropped. `isShowWait` asks for the wait popup while the answer is awaited.
+  virtual void Request_LogIn(bool isShowWait, std::vector<std::optional<std::string>> param) = 0;
+  virtual void Request_LogInOldId(bool isShowWait, std::vector<std::optional<std::string>> param) = 0;
 };
 
 }  // namespace tolvex

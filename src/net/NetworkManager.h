@@ -17,9 +17,12 @@ class NetworkManager : public INetworkManager, public IService {
   void Location(std::string value) override { _location = std::move(value); }
   bool isIPv6() const override { return _isIPv6; }
   void isIPv6(bool value) override { _isIPv6 = value; }
+  std::string Device() const override;
 
   void AddDataToSync(NetMsg::SyncData data) override { _dataToSync.push_back(std::move(data)); }
   void StopClient() override;
+  void Request_LogIn(bool isShowWait, std::vector<std::optional<std::string>> param) override;
+  void Request_LogInOldId(bool isShowWait, std::vector<std::optional<std::string>> param) override;
 
   void Init() override;
 
