@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "UIFixture.h"
+#include "core/LoadingPage.h"
+#include "core/StartLoadingPage.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+using ::testing::IsEmpty;
+using tolvex::GameSettings;
+using tolvex::MM;
+using tolvex::StartLoadingPage;
+using tolvex::Enumerators::ApplicationState;
+using tolvex::Enumerators::UIElementEnum;
+
+class StartLoadingPageTest : public coretest::UIServiceTest {
+ protected:
+  void start(bool withServer) {
+    GameSettings::Current().isUseServer = withServer;
+    loadCanvas("StartLoading");
+    client().InitServices();
+    announce(ApplicationState::STATE_START_LOADING);
+  }
+  void setParts(std::initializer_list<int> done) {
+    auto& parts = MM::DataManager().LoadingParts();
+    parts.fill(false);
+    for (int part : done) parts[static_cast<std::size_t>(part)] = true;
+  }
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) frame();
+  }
+  static std::shared_ptr<StartLoadingPage> page() {
+    return ui().GetUIClass<StartLoadingPage>(UIElementEnum::PAGE_START_LOADING);
+  }
+  static engine::Image& bar(const char* page) {
+    return *root(page)->FindChild("Image/Image_Progress")->GetComponent<engine::Image>();
+  }
+  bool loginWasAsked(const char* message) const { return log.Contains(std::string(message) + " not sent"); }
+};
+
+// Each done part lets the bar climb to one step past its bound; only all five end start loading.
+TEST_F(StartLoadingPageTest, ProgressClimbsOnlyAsFarAsTheDoneLoadingPartsAllow) {
+  struct Row {
+    std::initializer_list<int> done;
+    float progress;
+  };
+  const Row rows[] = {
+      {{}, 0},           {{0}, 11},          {{1}, 21},          {{2}, 31},          {{3}, 41},
+      {{4}, 46},         {{0, 1, 2}, 31},    {{0, 1, 2, 3}, 41}, {{1, 2, 3, 4}, 46}, {{0, 1, 2, 3, 4}, 50},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(::testing::PrintToString(std::vector<int>(row.done)));
+    TearDown();
+    SetUp();
+    start(true);
+    setParts(row.done);
+    frames(120);
+    EXPECT_EQ(page()->LoadProgress(), row.progress);
+    const bool finished = row.progress >= 50;
+    EXPECT_EQ(MM::StateManager().Load(), finished);
+    EXPECT_EQ(MM::StateManager().AppState(), finished ? ApplicationState::STATE_TUTORIAL : ApplicationState::NONE);
+    if (!finished) {
+      EXPECT_FLOAT_EQ(bar("startloadingpage").FillAmount(), std::max(row.progress / 100, 0.1f));
+    }
+  }
+}
+
+TEST_F(StartLoadingPageTest, WithEveryPartDoneItTakesFiftyFramesAndThenTheBarFillsOnGameTime) {
+  start(true);
+  setParts({0, 1, 2, 3, 4});
+  frames(49);
+  EXPECT_EQ(page()->LoadProgress(), 49);
+  EXPECT_FALSE(MM::StateManager().Load());
+  frame();
+  EXPECT_EQ(page()->LoadProgress(), 50);
+  EXPECT_TRUE(MM::StateManager().Load());
+  // The page's own update follows the timer in the same frame.
+  EXPECT_NEAR(bar("startloadingpage").FillAmount(), 0.5f + 1.0f / 60, 1e-5);
+  frames(14);
+  EXPECT_NEAR(bar("startloadingpage").FillAmount(), 0.75f, 1e-5);
+  EXPECT_EQ(page()->LoadProgress(), 50) << "the timer has stopped";
+}
+
+TEST_F(StartLoadingPageTest, OfflineTheServerPartsCountAsDoneAndTheSaveDecidesTheFirstState) {
+  start(false);
+  auto& parts = MM::DataManager().LoadingParts();
+  EXPECT_TRUE(parts[1] && parts[3] && parts[4]);
+  frames(60);
+  EXPECT_EQ(page()->LoadProgress(), 46) << "waiting for the save and the sounds";
+
+  MM::DataManager().StorageData().isTutorComplete = true;
+  parts[0] = parts[2] = true;
+  frames(4);
+  EXPECT_EQ(MM::StateManager().AppState(), ApplicationState::STATE_MAIN_MENU);
+  EXPECT_FALSE(loginWasAsked("C_LogInUid_S"));
+}
+
+TEST_F(StartLoadingPageTest, TheIconsShowFromTheSecondLaunchOn) {
+  start(false);
+  EXPECT_FALSE(root("startloadingpage")->FindChild("Icons")->ActiveSelf());
+  EXPECT_EQ(settings->GetInt(StartLoadingPage::ShowTextKey), 1);
+  EXPECT_TRUE(settings->HasUnsavedChanges()) << "the store is not asked to save at once";
+
+  announce(ApplicationState::STATE_START_LOADING);
+  EXPECT_TRUE(root("startloadingpage")->FindChild("Icons")->ActiveSelf());
+}
+
+TEST_F(StartLoadingPageTest, LoginPrefersTheLegacyIdThenTheStoredIdAndWithNeitherStartsTheTutorial) {
+  struct Row {
+    const char* legacyId;
+    const char* storedId;
+    std::string_view request;  // none: the tutorial starts
+  };
+  const Row rows[] = {
+      {"OLD-1", "abc", "C_LogInOldID_S"},
+      {nullptr, "abc", "C_LogInUid_S"},
+      {nullptr, "", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.storedId);
+    TearDown();
+    SetUp();
+    log.Clear();
+    if (row.legacyId != nullptr) settings->SetString(StartLoadingPage::LegacyIdKey, row.legacyId);
+    start(true);
+    MM::DataManager().StorageData().uniqID = row.storedId;
+    setParts({0, 1, 2, 3, 4});
+    frames(50);
+    EXPECT_TRUE(MM::StateManager().Load());
+    EXPECT_EQ(loginWasAsked("C_LogInOldID_S"), row.request == "C_LogInOldID_S");
+    EXPECT_EQ(loginWasAsked("C_LogInUid_S"), row.request == "C_LogInUid_S");
+    EXPECT_EQ(MM::StateManager().AppState(),
+              row.request.empty() ? ApplicationState::STATE_TUTORIAL : ApplicationState::NONE);
+  }
+}
+
+// Launch offline with no save: the start-loading set is built, the data and sound services finish
+// their parts, and the page enters the tutorial state.
+TEST_F(StartLoadingPageTest, AFirstOfflineLaunchRunsThroughStartLoadingIntoTheTutorial) {
+  start(false);
+  EXPECT_TRUE(root("startloadingpage")->ActiveSelf());
+  frames(12);
+  MM::DataManager().LoadingParts()[0] = true;
+  frames(30);
+  MM::DataManager().LoadingParts()[2] = true;
+  frames(10);
+
+  EXPECT_TRUE(MM::StateManager().Load());
+  EXPECT_EQ(MM::StateManager().AppState(), ApplicationState::STATE_TUTORIAL);
+  EXPECT_EQ(MM::DataManager().LoadingParts(), (std::array<bool, 5>{true, true, true, true, true}));
+  EXPECT_THAT(initReports(), IsEmpty());
+}
+
+TEST_F(StartLoadingPageTest, TheLoadingPageBarStartsEmptyOnEveryShowAndIsFullAfterOneSecond) {
+  loadCanvas("Loading");
+  client().InitServices();
+  announce(ApplicationState::STATE_LOADING);
+  engine::Image& fill = bar("loadingpage");
+  EXPECT_EQ(fill.FillAmount(), 0);
+  frames(30);
+  EXPECT_NEAR(fill.FillAmount(), 0.5f, 1e-4);
+  frames(30);
+  EXPECT_NEAR(fill.FillAmount(), 1.0f, 1e-4);
+
+  ui().ShowPage(UIElementEnum::PAGE_LOADING);
+  EXPECT_EQ(fill.FillAmount(), 0);
+  frames(60);
+  EXPECT_NEAR(fill.FillAmount(), 1.0f, 1e-4);
+}
+
+}  // namespace
