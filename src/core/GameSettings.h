@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tolvex {
 
 // The settings of the app entry component that the services read: whether a game server is used
@@ -8,6 +10,9 @@ namespace tolvex {
 struct GameSettings {
   bool isUseServer = false;
   bool useDebug = false;
+  // The message key text that enciphers the save file and the game-server messages; empty until
+  // the app entry component reads it from its configuration. Never logged or shown.
+  std::string messageKey;
 
   // The one set of settings of the run.
   static GameSettings& Current() {

@@ -161,6 +161,9 @@ class Utilites {
   static engine::GameObject* CreateObject(const engine::GameObject& obj, engine::Vector3 pos);
   static engine::GameObject* CreateObject(const engine::GameObject& obj, engine::GameObject* parent,
                                           engine::Vector3 pos);
+  // True when the screen's diagonal, from its size in pixels and its density, exceeds 6 inches;
+  // the diagonal goes to the debug log.
+  static bool isTablet();
   // The clips of a folder of the built-in resources: the manifest's clips named "folder/...".
   static void GetAllSoundsInFolder(std::string_view folderName,
                                    std::vector<std::shared_ptr<const engine::AudioClip>>& list);

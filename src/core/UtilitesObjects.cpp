@@ -1,6 +1,11 @@
 #include "core/Utilites.h"
 
+#include <cmath>
+
+#include "core/DecimalText.h"
+#include "core/MM.h"
 #include "engine/GameObject.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/audio/AudioClipManifest.h"
 
 namespace tolvex {
@@ -35,6 +40,16 @@ engine::GameObject* Utilites::CreateObject(const engine::GameObject& obj, engine
   }
   copy->transform().localPosition = pos;
   return copy;
+}
+
+bool Utilites::isTablet() {
+  const auto& device = engine::DeviceInfo::Current();
+  const float dpi = device.Dpi();
+  const float width = static_cast<float>(device.ScreenWidth()) / dpi;
+  const float height = static_cast<float>(device.ScreenHeight()) / dpi;
+  const float diagonal = std::sqrt(width * width + height * height);
+  MM::DebugManager().Log("Getting device inches: " + DecimalText::General(diagonal));
+  return diagonal > 6.0f;
 }
 
 void Utilites::GetAllSoundsInFolder(std::string_view folderName,

@@ -27,6 +27,8 @@ class INetworkManager {
 
   // Queues a change action for the next batch to the server.
   virtual void AddDataToSync(NetMsg::SyncData data) = 0;
+  // Starts the link to the game server; called once, after the save file has been read.
+  virtual void RunNetworking() {}
   virtual void StopClient() = 0;
 
   // The two logins; each value travels as its text, an absent one as an empty text. Offline they

@@ -1,14 +1,235 @@
 #include "player/DataManager.h"
 
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/GameSettings.h"
 #include "core/MM.h"
+#include "core/Utilites.h"
+#include "engine/DataDirectory.h"
+#include "engine/Time.h"
+#include "player/Parser.h"
 
 namespace tolvex {
 
+namespace {
+
+constexpr int kMaxUnreadableCopies = 1000;
+
+std::string readWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot open it");
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  if (in.bad()) throw std::runtime_error("cannot read it");
+  return contents.str();
+}
+
+// The file's lines joined with nothing between them, or none for a file without lines (empty, or
+// only a byte-order mark).
+std::optional<std::string> joinedLines(std::string contents) {
+  if (contents.starts_with("\xEF\xBB\xBF")) contents.erase(0, 3);
+  if (contents.empty()) return std::nullopt;
+  std::string joined;
+  joined.reserve(contents.size());
+  for (char c : contents)
+    if (c != '\r' && c != '\n') joined.push_back(c);
+  return joined;
+}
+
+// The first name beside `path` that no file uses yet.
+std::string freeCopyName(const std::string& path) {
+  for (int n = 1; n <= kMaxUnreadableCopies; ++n) {
+    std::string candidate = path + ".unreadable-" + std::to_string(n);
+    std::error_code ec;
+    if (!std::filesystem::exists(candidate, ec) && !ec) return candidate;
+  }
+  throw std::runtime_error("too many unreadable copies beside it");
+}
+
+}  // namespace
+
 DataManager::DataManager() : _random(std::random_device{}()), _fileName(SaveFileName) {}
+
+std::string DataManager::SavePath() const { return engine::DataDirectory::File(_fileName); }
+
+std::string DataManager::SecondSavePath() const { return _secondSaveDirectory + "/" + _fileName; }
 
 void DataManager::Init() {
   _loadingParts.fill(false);
   _storageData = tolvex::StorageData(MM::TimerManager().ServerTime());
+  _loadingStep = 0;
+  _loadingSeconds = 0.0f;
+  _isLoaded = false;
+  _isLoading = true;
+  MM::TimerManager().AddTimer(OnTimerHandler(this, &DataManager::TimerToSavePlayerData), {}, SaveIntervalSeconds,
+                              true);
+}
+
+void DataManager::Update() {
+  if (!_isLoading) return;
+  _loadingSeconds += engine::Time::DeltaTime();
+  if (_loadingSeconds > LoadingStepSeconds) {
+    _loadingSeconds = 0.0f;
+    runLoadingStep(_loadingStep++);
+  }
+}
+
+void DataManager::runLoadingStep(int step) {
+  if (step == 0) {
+    LoadStorageData();
+    return;
+  }
+  if (step != 1) return;
+  _loadingParts[0] = true;
+  StorageData::IncreaseCounter(_storageData.sessionsCounter);
+  StorageData::IncreaseCounter(_storageData.rateCounter);
+  // Listeners still see the loading as unfinished, so their own saves write nothing yet; a
+  // listener that throws must not leave the loading stuck half-way.
+  try {
+    _dataLoadedEvent.Raise();
+  } catch (...) {
+    finishLoading();
+    throw;
+  }
+  finishLoading();
+}
+
+void DataManager::finishLoading() {
+  _loadingStep = 0;
+  _isLoading = false;
+  _isLoaded = true;
+}
+
+void DataManager::LoadStorageData() {
+  std::string savePath;
+  try {
+    savePath = SavePath();
+  } catch (const std::exception& e) {
+    MM::DebugManager().LogError(std::string("The save cannot be looked for: ") + e.what());
+    return;
+  }
+  std::error_code ec;
+  if (std::filesystem::exists(savePath, ec)) return readSaveFile(savePath, true);
+  if (ec) {
+    // Something may be there: leave it alone rather than put an empty file in its place.
+    MM::DebugManager().LogError("The save at " + savePath + " cannot be looked at: " + ec.message());
+    return;
+  }
+  const std::string secondPath = SecondSavePath();
+  if (std::filesystem::exists(secondPath, ec)) return readSaveFile(secondPath, false);
+  writeEmptyFile(savePath);
+}
+
+void DataManager::readSaveFile(const std::string& path, bool isSavePath) {
+  std::optional<std::string> text;
+  try {
+    text = joinedLines(readWholeFile(path));
+  } catch (const std::exception& e) {
+    return keepUnreadable(path, isSavePath, e.what());
+  }
+  if (!text) return writeEmptyFile(path);
+  // Only line breaks: an empty save text, which reads as a record made new, as the fresh one is.
+  if (text->empty()) return;
+  try {
+    _storageData = readSaveText(*text);
+  } catch (const std::exception&) {
+    // The reason stays out of the log: it may quote the save, and the save holds the player id.
+    return keepUnreadable(path, isSavePath, "it is neither a save of this key nor a plain save");
+  }
+  MM::DebugManager().Log("The save was read from " + path);
+}
+
+tolvex::StorageData DataManager::readSaveText(const std::string& text) {
+  const std::string& key = GameSettings::Current().messageKey;
+  std::optional<std::string> plain;
+  if (!key.empty()) {
+    try {
+      plain = Utilites::Decrypt(text, key);
+    } catch (const std::exception&) {
+      // Not Base64: read as a plain save text below.
+    }
+  }
+  const std::string& saveText = plain && !plain->empty() ? *plain : text;
+  return Parser::DeParse<tolvex::StorageData>(saveText, Parser::TopLevel);
+}
+
+void DataManager::keepUnreadable(const std::string& path, bool isSavePath, const std::string& why) {
+  IDebugManager& debug = MM::DebugManager();
+  if (!isSavePath) {
+    debug.Log("The save at " + path + " could not be read (" + why + "); it is left there and a fresh record is used");
+    return;
+  }
+  try {
+    const std::string copy = freeCopyName(path);
+    std::filesystem::rename(path, copy);
+    debug.Log("The save at " + path + " could not be read (" + why + "); it is kept as " + copy +
+              " and a fresh record is used");
+  } catch (const std::exception& e) {
+    debug.LogError("The save at " + path + " could not be read (" + why + ") nor be set aside: " + e.what());
+    return;
+  }
+  writeEmptyFile(path);
+}
+
+void DataManager::writeEmptyFile(const std::string& path) {
+  try {
+    engine::WriteFileAtomically(path, "");
+  } catch (const std::exception& e) {
+    MM::DebugManager().LogError(std::string("The empty save could not be made: ") + e.what());
+  }
+}
+
+void DataManager::SaveStorageData() {
+  if (!_isLoaded) return;
+  const std::string& key = GameSettings::Current().messageKey;
+  if (key.empty()) {
+    MM::DebugManager().LogError("The save is not written: no message key is configured");
+    return;
+  }
+  try {
+    engine::WriteFileAtomically(SavePath(), Utilites::Encrypt(Parser::Parse(_storageData, Parser::TopLevel), key));
+  } catch (const std::exception& e) {
+    // The record is still whole in memory; the save timer tries again.
+    _needSaving = true;
+    MM::DebugManager().LogError(std::string("The save could not be written: ") + e.what());
+  }
+}
+
+void DataManager::ResetStorageData() {
+  _storageData = tolvex::StorageData(MM::TimerManager().ServerTime());
+  try {
+    std::filesystem::remove(SavePath());
+  } catch (const std::exception& e) {
+    MM::DebugManager().LogError(std::string("The save could not be deleted: ") + e.what());
+  }
+  SaveStorageData();
+}
+
+void DataManager::SetStorageUniqID(const std::string& newID) {
+  _storageData.uniqID = newID;
+  _changeStorageUniqIDEvent.Raise(newID);
+}
+
+void DataManager::SetPlayerFBid(const std::optional<std::string>& FBid) {
+  if (const auto player = MM::PlayerManager().Player()) player->FBAcc = FBid;
+}
+
+void DataManager::SetPlayerAndroidid(const std::optional<std::string>& android) {
+  if (const auto player = MM::PlayerManager().Player()) player->androidID = android;
+}
+
+void DataManager::SetPlayerIOSd(const std::optional<std::string>& ios) {
+  if (const auto player = MM::PlayerManager().Player()) player->iosID = ios;
+}
+
+void DataManager::TimerToSavePlayerData(const TimerParameters&) {
+  if (!_needSaving) return;
+  _needSaving = false;
+  SaveStorageData();
 }
 
 }  // namespace tolvex

@@ -3,34 +3,91 @@
 #include <string>
 
 #include "core/IService.h"
+#include "core/ITimerManager.h"
 #include "player/IDataManager.h"
 
 namespace tolvex {
 
 // The data service: the save file "Sounds.txt", the loading parts of start-up and the shared
 // random generator.
+//
+// The save is read in two frame-driven steps after Init, each once more than 0.2 s of frame time
+// has gathered: the first reads the file, the second marks part 0 done, counts the session and
+// raises DataLoadedEvent. Only from then on is the record ever written, by SaveStorageData or by
+// the one-second save timer when NeedSaving is set. The file holds one line of Base64 cipher text
+// under the message key of GameSettings; a plain save text is read as well.
+//
+// A save that cannot be read is never overwritten: it is moved aside as "Sounds.txt.unreadable-N"
+// and the fresh record is used. Every write goes through a temporary file and a rename, so a crash
+// leaves the old save or the new one.
 class DataManager : public IDataManager, public IService {
  public:
   static constexpr const char* SaveFileName = "Sounds.txt";
+  // The app's own files folder on the device: the second place a save is looked for, read only
+  // when the data directory holds none, and never written.
+  static constexpr const char* DefaultSecondSaveDirectory = "/data/data/com.tolvex.game/files/";
+  static constexpr float LoadingStepSeconds = 0.2f;
+  static constexpr float SaveIntervalSeconds = 1.0f;
 
   // Seeds the shared generator from the device.
   DataManager();
 
   std::array<bool, LoadingPartCount>& LoadingParts() override { return _loadingParts; }
   tolvex::StorageData& StorageData() override { return _storageData; }
-  std::mt19937& Random() override { return _random; }
+  SharedRandom& Random() override { return _random; }
   engine::Event<>& DataLoadedEvent() override { return _dataLoadedEvent; }
-  const std::string& FileName() const { return _fileName; }
+  engine::Event<const std::string&>& ChangeStorageUniqIDEvent() override { return _changeStorageUniqIDEvent; }
+  void NeedSaving(bool value) override { _needSaving = value; }
+  bool NeedSaving() const { return _needSaving; }
+  void SaveStorageData() override;
+  void ResetStorageData() override;
+  void SetStorageUniqID(const std::string& newID) override;
+  void SetPlayerFBid(const std::optional<std::string>& FBid) override;
+  void SetPlayerAndroidid(const std::optional<std::string>& android) override;
+  void SetPlayerIOSd(const std::optional<std::string>& ios) override;
 
-  // No loading part done yet and a fresh stored-data record.
+  const std::string& FileName() const { return _fileName; }
+  // The save in the data directory; throws when the directory cannot be made.
+  std::string SavePath() const;
+  // The save's second place: the second save directory, "/" and the file name.
+  std::string SecondSavePath() const;
+  void SetSecondSaveDirectory(std::string directory) { _secondSaveDirectory = std::move(directory); }
+
+  // No loading part done yet, a fresh record, the loading under way and the save timer running.
   void Init() override;
+  // Gathers frame time towards the next loading step while the loading is under way.
+  void Update() override;
+
+  // The save timer: saves when NeedSaving is set, and clears it.
+  void TimerToSavePlayerData(const TimerParameters& parameters);
 
  private:
-  std::mt19937 _random;
+  void runLoadingStep(int step);
+  // Loading step 0: the record from the data directory, else from the second place, else the
+  // fresh one.
+  void LoadStorageData();
+  // Reads the save at `path` into the record; a file without lines is replaced by an empty one.
+  void readSaveFile(const std::string& path, bool isSavePath);
+  // The record of a save text, enciphered or plain; throws when it is neither.
+  static tolvex::StorageData readSaveText(const std::string& text);
+  // Leaves the unreadable file at `path` untouched by any later save: the data directory's is
+  // moved aside and an empty file takes its place; the second place is never written anyway.
+  void keepUnreadable(const std::string& path, bool isSavePath, const std::string& why);
+  void writeEmptyFile(const std::string& path);
+  void finishLoading();
+
+  SharedRandom _random;
   std::string _fileName;
+  std::string _secondSaveDirectory = DefaultSecondSaveDirectory;
   std::array<bool, LoadingPartCount> _loadingParts{};
   tolvex::StorageData _storageData;
   engine::Event<> _dataLoadedEvent;
+  engine::Event<const std::string&> _changeStorageUniqIDEvent;
+  bool _needSaving = false;
+  int _loadingStep = 0;
+  float _loadingSeconds = 0.0f;
+  bool _isLoading = false;
+  bool _isLoaded = false;
 };
 
 }  // namespace tolvex

@@ -38,3 +38,19 @@ TEST(Utilites, CreateObjectKeepsWorldRotationAndScaleUnderAParent) {
   tolvex::Utilites::GetAllSoundsInFolder("None", clips);
   EXPECT_TRUE(clips.empty());
 }
+
+#include "ServiceFixture.h"
+#include "engine/Log.h"
+#include "engine/platform/DeviceInfo.h"
+
+class TabletTest : public coretest::ServiceTest {};
+
+TEST_F(TabletTest, DiagonalOverSixInchesIsATablet) {
+  struct Row { int w, h; float dpi; bool tablet; };
+  // 1080x1920 at 420 dpi is a 5.2-inch phone; 1600x2560 at 240 dpi a 12.6-inch tablet;
+  // 3.6 x 4.8 inches is a 6-inch diagonal exactly, which is not over 6.
+  for (const Row r : {Row{1080, 1920, 420, false}, Row{1600, 2560, 240, true}, Row{360, 480, 100, false}}) {
+    engine::DeviceInfo::Current().SetScreen(r.w, r.h, r.dpi);
+    EXPECT_EQ(tolvex::Utilites::isTablet(), r.tablet) << r.w << "x" << r.h;
+  }
+}

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/GameClient.h"
 #include "core/GameSettings.h"
 #include "core/MM.h"
+#include "engine/DataDirectory.h"
 #include "engine/Engine.h"
 
 namespace coretest {
@@ -18,6 +22,12 @@ class ServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tolvex::GameSettings::Current() = {};
+    // Each test gets a data directory of its own, so no save or settings file leaks between runs.
+    dataDirectory = std::filesystem::temp_directory_path() /
+                    ("tolvex-test-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dataDirectory);
+    engine::DataDirectory::Set(dataDirectory.string());
     engine::EngineOptions options;
     options.assetsDirectory = "/nonexistent";
     eng = std::make_unique<engine::Engine>(options);
@@ -26,6 +36,8 @@ class ServiceTest : public ::testing::Test {
     tolvex::GameClient::DestroyInstance();
     eng.reset();
     tolvex::GameSettings::Current() = {};
+    engine::DataDirectory::Set("");
+    std::filesystem::remove_all(dataDirectory);
   }
 
   tolvex::GameClient& client() { return tolvex::GameClient::Instance(); }
@@ -46,6 +58,7 @@ class ServiceTest : public ::testing::Test {
   }
 
   std::unique_ptr<engine::Engine> eng;
+  std::filesystem::path dataDirectory;
 };
 
 }  // namespace coretest
