@@ -59,8 +59,10 @@ TEST_F(StartLoadingPageTest, ProgressClimbsOnlyAsFarAsTheDoneLoadingPartsAllow) 
     TearDown();
     SetUp();
     start(true);
-    setParts(row.done);
-    frames(120);
+    for (int i = 0; i < 120; ++i) {
+      setParts(row.done);  // the services would set theirs meanwhile
+      frame();
+    }
     EXPECT_EQ(page()->LoadProgress(), row.progress);
     const bool finished = row.progress >= 50;
     EXPECT_EQ(MM::StateManager().Load(), finished);
@@ -140,16 +142,16 @@ TEST_F(StartLoadingPageTest, LoginPrefersTheLegacyIdThenTheStoredIdAndWithNeithe
   }
 }
 
-// Launch offline with no save: the start-loading set is built, the data and sound services finish
-// their parts, and the page enters the tutorial state.
+// Launch offline with no save: the start-loading set is built, the data service reads the save,
+// the sounds are loaded, and the page enters the tutorial state.
 TEST_F(StartLoadingPageTest, AFirstOfflineLaunchRunsThroughStartLoadingIntoTheTutorial) {
   start(false);
   EXPECT_TRUE(root("startloadingpage")->ActiveSelf());
-  frames(12);
-  MM::DataManager().LoadingParts()[0] = true;
-  frames(30);
-  MM::DataManager().LoadingParts()[2] = true;
-  frames(10);
+  frames(60);
+  EXPECT_TRUE(MM::DataManager().LoadingParts()[0]) << "the save has been read";
+  EXPECT_EQ(page()->LoadProgress(), 46) << "waiting for the sounds";
+  MM::DataManager().LoadingParts()[2] = true;  // the sound service's part
+  frames(4);
 
   EXPECT_TRUE(MM::StateManager().Load());
   EXPECT_EQ(MM::StateManager().AppState(), ApplicationState::STATE_TUTORIAL);

@@ -32,6 +32,9 @@ class RecordingNetwork : public tolvex::INetworkManager {
   void AddDataToSync(tolvex::NetMsg::SyncData data) override { queued.push_back(std::move(data)); }
   void RunNetworking() override { ++runs; }
   void StopClient() override {}
+  std::string Device() const override { return "test device"; }
+  void Request_LogIn(bool, std::vector<std::optional<std::string>>) override {}
+  void Request_LogInOldId(bool, std::vector<std::optional<std::string>>) override {}
 
   std::vector<tolvex::NetMsg::SyncData> queued;
   int runs = 0;
