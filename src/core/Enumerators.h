@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "player/EnumNames.h"
+#include "core/EnumeratorsSound.h"
 #include "core/EnumeratorsUI.h"
 
 // The game's shared enumerations. Their numbers are written into saved and server texts, so they never change;

@@ -144,7 +144,8 @@ TEST_F(ServiceLocatorTest, FirstFacadeUseCreatesTheSeventeenServicesInOrderWitho
   EXPECT_TRUE(network.IsCanPlay());
   EXPECT_NE(MM::PlayerManager().Player(), nullptr);
   EXPECT_EQ(MM::StateManager().AppStateChangeEvent().Count(), 2u) << "the debug and UI services have bound themselves";
-  EXPECT_TRUE(MM::DataManager().LoadingParts() == (std::array<bool, 5>{}));
+  EXPECT_TRUE(MM::DataManager().LoadingParts() == (std::array<bool, 5>{false, false, true, false, false}))
+      << "only the sound service marks its part within Init";
 }
 
 TEST_F(ServiceLocatorTest, FacadeHandsOutTheRegisteredServiceEveryTime) {

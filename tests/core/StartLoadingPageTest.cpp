@@ -93,11 +93,15 @@ TEST_F(StartLoadingPageTest, OfflineTheServerPartsCountAsDoneAndTheSaveDecidesTh
   start(false);
   auto& parts = MM::DataManager().LoadingParts();
   EXPECT_TRUE(parts[1] && parts[3] && parts[4]);
-  frames(60);
-  EXPECT_EQ(page()->LoadProgress(), 46) << "waiting for the save and the sounds";
+  for (int i = 0; i < 60; ++i) {
+    parts[0] = false;  // the save is not read yet
+    frame();
+  }
+  EXPECT_EQ(page()->LoadProgress(), 46);
+  EXPECT_FALSE(MM::StateManager().Load());
 
   MM::DataManager().StorageData().isTutorComplete = true;
-  parts[0] = parts[2] = true;
+  parts[0] = true;
   frames(4);
   EXPECT_EQ(MM::StateManager().AppState(), ApplicationState::STATE_MAIN_MENU);
   EXPECT_FALSE(loginWasAsked("C_LogInUid_S"));
@@ -142,21 +146,22 @@ TEST_F(StartLoadingPageTest, LoginPrefersTheLegacyIdThenTheStoredIdAndWithNeithe
   }
 }
 
-// Launch offline with no save: the start-loading set is built, the data service reads the save,
-// the sounds are loaded, and the page enters the tutorial state.
+// Launch offline with no save: the start-loading set is built, the sound service loads its
+// effects, the data service reads the save, and the page enters the tutorial state.
 TEST_F(StartLoadingPageTest, AFirstOfflineLaunchRunsThroughStartLoadingIntoTheTutorial) {
   start(false);
   EXPECT_TRUE(root("startloadingpage")->ActiveSelf());
-  frames(60);
-  EXPECT_TRUE(MM::DataManager().LoadingParts()[0]) << "the save has been read";
-  EXPECT_EQ(page()->LoadProgress(), 46) << "waiting for the sounds";
-  MM::DataManager().LoadingParts()[2] = true;  // the sound service's part
-  frames(4);
-
+  int framesRun = 0;
+  while (MM::StateManager().AppState() == ApplicationState::NONE && framesRun < 600) {
+    frame();
+    ++framesRun;
+  }
+  EXPECT_EQ(framesRun, 50) << "no part held the bar back";
   EXPECT_TRUE(MM::StateManager().Load());
   EXPECT_EQ(MM::StateManager().AppState(), ApplicationState::STATE_TUTORIAL);
   EXPECT_EQ(MM::DataManager().LoadingParts(), (std::array<bool, 5>{true, true, true, true, true}));
   EXPECT_THAT(initReports(), IsEmpty());
+  EXPECT_THAT(log.Lines(engine::LogLevel::Warning), IsEmpty());
 }
 
 TEST_F(StartLoadingPageTest, TheLoadingPageBarStartsEmptyOnEveryShowAndIsFullAfterOneSecond) {

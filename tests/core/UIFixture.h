@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ServiceFixture.h"
+#include "core/SoundComponents.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -32,6 +33,7 @@ class UIServiceTest : public ServiceTest {
     settings = std::make_unique<engine::SettingsStore>(settingsPath.string());
     engine::SettingsStore::SetInstance(settings.get());
     tolvex::GameSettings::Current().useDebug = true;
+    tolvex::RegisterSoundComponents();  // the canvases hold the sound holder
   }
   void TearDown() override {
     ServiceTest::TearDown();
@@ -40,10 +42,12 @@ class UIServiceTest : public ServiceTest {
     std::filesystem::remove(settingsPath);
   }
 
-  // A scene with an EventSystem and the canvas of one of the game's scenes.
+  // A scene as the game's scene files are made: the app entry object, an EventSystem and the canvas
+  // of one of the game's scenes.
   void loadCanvas(const std::string& scene) {
-    loadScene(scene + "Test", "objects:\n  - name: EventSystem\n    components: [EventSystem]\n  - prefab: canvas/" +
-                                  scene + "\n");
+    loadScene(scene + "Test",
+              "objects:\n  - name: Main\n  - name: EventSystem\n    components: [EventSystem]\n  - prefab: canvas/" +
+                  scene + "\n");
   }
   static tolvex::UIManager& ui() { return dynamic_cast<tolvex::UIManager&>(tolvex::MM::UIManager()); }
   static void announce(tolvex::Enumerators::ApplicationState state) {

@@ -143,6 +143,8 @@ const SetCase kSets[] = {
       POPUP_SERVER_RESTART}},
 };
 
+void PrintTo(const SetCase& c, std::ostream* os) { *os << c.label; }
+
 class UISetsTest : public coretest::UIServiceTest, public ::testing::WithParamInterface<SetCase> {
  protected:
   // Builds the case's set in its own scene.
@@ -172,7 +174,7 @@ TEST_P(UISetsTest, RegistersItsKeysInOrderAndShowsItsPage) {
   // Only the shown roots are active (the developer page shows from the next frame on).
   std::vector<std::string> active;
   for (const auto& child : engine::GameObject::Find("Canvas")->Children())
-    if (child->ActiveSelf()) active.push_back(child->Name());
+    if (child->ActiveSelf() && child->Name() != "soundholder") active.push_back(child->Name());
   std::vector<std::string> expectedActive{c.pageRoot};
   if (c.topBar) expectedActive.push_back("mainpopup");
   EXPECT_THAT(active, ::testing::UnorderedElementsAreArray(expectedActive));

@@ -43,7 +43,8 @@ TEST_F(DataManagerTest, FirstStartLoadsInTwoStepsOnGatheredFrameTime) {
     partSetDuringEvent = dm.LoadingParts()[0];
     dm.SaveStorageData();  // still unfinished: writes nothing
   }));
-  EXPECT_TRUE(dm.LoadingParts() == (std::array<bool, 5>{}));
+  // The sound service marks its own part (2) while the services start.
+  EXPECT_TRUE(dm.LoadingParts() == (std::array<bool, 5>{false, false, true, false, false}));
   EXPECT_EQ(dm.StorageData(), StorageData(kNow));
 
   frame(0.1);
@@ -62,7 +63,7 @@ TEST_F(DataManagerTest, FirstStartLoadsInTwoStepsOnGatheredFrameTime) {
   frame(0.1);
   EXPECT_EQ(loadedEvents, 1);
   EXPECT_TRUE(partSetDuringEvent);
-  EXPECT_TRUE(dm.LoadingParts() == (std::array<bool, 5>{true, false, false, false, false}));
+  EXPECT_TRUE(dm.LoadingParts() == (std::array<bool, 5>{true, false, true, false, false}));
   EXPECT_EQ(dm.StorageData().sessionsCounter, 1);
   EXPECT_EQ(dm.StorageData().rateCounter, 1);
   EXPECT_EQ(readFile(savePath()), "");
@@ -263,12 +264,16 @@ TEST_F(DataManagerTest, PlayerIdSettersNeedAPlayer) {
   EXPECT_EQ(player->FBAcc, "fb-1");
   EXPECT_EQ(player->androidID, "gp-2");
   EXPECT_EQ(player->iosID, std::nullopt);
+}
 
-  MM::PlayerManager().SetPlayer(nullptr);
+TEST_F(DataManagerTest, PlayerIdSettersWithoutARecordDoNothing) {
+  // With a server the record only arrives from it, so right after start-up there is none.
+  tolvex::GameSettings::Current().isUseServer = true;
+  start();
+  ASSERT_EQ(MM::PlayerManager().Player(), nullptr);
   EXPECT_NO_THROW(data().SetPlayerFBid("fb-3"));
   EXPECT_NO_THROW(data().SetPlayerAndroidid("gp-4"));
   EXPECT_NO_THROW(data().SetPlayerIOSd("ios-5"));
-  EXPECT_EQ(player->FBAcc, "fb-1") << "the dropped record is not touched";
 }
 
 }  // namespace
