@@ -107,7 +107,8 @@ void UIElementControllerBase::Clear() {
 }
 
 bool UIElementControllerBase::isRegistered(const UIElement* element) const {
-  return std::any_of(_elements.begin(), _elements.end(), [element](const auto& e) { return e.second.get() == element; });
+  return std::any_of(_elements.begin(), _elements.end(),
+                     [element](const auto& entry) { return entry.second.get() == element; });
 }
 
 void UIElementControllerBase::removeShown(const UIElement* element) {

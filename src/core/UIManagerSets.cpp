@@ -183,7 +183,8 @@ constexpr ElementClass kRealStockClasses[] = {
 
 template <std::size_t N>
 const ElementClass* classOf(const ElementClass (&table)[N], Enumerators::UIElementEnum key) {
-  const auto it = std::find_if(std::begin(table), std::end(table), [key](const ElementClass& c) { return c.key == key; });
+  const auto it =
+      std::find_if(std::begin(table), std::end(table), [key](const ElementClass& c) { return c.key == key; });
   return it != std::end(table) ? it : nullptr;
 }
 
@@ -193,7 +194,8 @@ void UIManager::registerSet(std::initializer_list<Enumerators::UIElementEnum> ke
   for (Enumerators::UIElementEnum key : keys) {
     const ElementClass* type = realStockSet ? classOf(kRealStockClasses, key) : nullptr;
     if (type == nullptr) type = classOf(kClasses, key);
-    if (type == nullptr) throw std::logic_error("no page or popup class for UI key " + std::to_string(static_cast<int>(key)));
+    if (type == nullptr)
+      throw std::logic_error("no page or popup class for UI key " + std::to_string(static_cast<int>(key)));
     Register(key, type->create());
   }
 }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "UIFixture.h"
@@ -58,90 +60,51 @@ std::vector<UIElementEnum> tradeWheelKeys(std::vector<UIElementEnum> modeKeys) {
 }
 
 const SetCase kSets[] = {
-    {"StartLoading", ApplicationState::STATE_START_LOADING, "StartLoading", true, PAGE_START_LOADING, "startloadingpage", false,
+    {"StartLoading", ApplicationState::STATE_START_LOADING, "StartLoading",
+     true, PAGE_START_LOADING, "startloadingpage", false,
      {PAGE_START_LOADING, POPUP_FAIL_VERSION, POPUP_NOINTERNET, POPUP_SERVER_RESTART}},
     {"Loading", ApplicationState::STATE_LOADING, "Loading", true, PAGE_LOADING, "loadingpage", false, {PAGE_LOADING}},
     {"Tutorial", ApplicationState::STATE_TUTORIAL, "Tutorial", true, PAGE_TUTORIAL, "tutorialpage", false,
      {POPUP_SAVE_DATA, PAGE_TUTORIAL, POPUP_RETRIEVE_DATA, POPUP_CODE, POPUP_MAIL, POPUP_FAIL_VERSION,
       POPUP_NOINTERNET, POPUP_WAIT, POPUP_SERVER_RESTART}},
-    {"MainMenu", ApplicationState::STATE_MAIN_MENU, "MainMenu", true, PAGE_MAIN_MENU, "mainmenupage", true, kMainMenuKeys},
+    {"MainMenu", ApplicationState::STATE_MAIN_MENU, "MainMenu",
+     true, PAGE_MAIN_MENU, "mainmenupage", true, kMainMenuKeys},
     {"Message", ApplicationState::STATE_MESSAGE, "MainMenu", true, PAGE_MESSAGES, "messagespage", true, kMainMenuKeys},
-    {"TradeWheelClient", ApplicationState::STATE_TRADE_WHEEL, "TradeWheel", true, PAGE_TRADE_WHEEL, "tradewheelpage", true,
+    {"TradeWheelClient", ApplicationState::STATE_TRADE_WHEEL, "TradeWheel",
+     true, PAGE_TRADE_WHEEL, "tradewheelpage", true,
      tradeWheelKeys({POPUP_CURRENT_STANDINGS})},
-    {"TradeWheelContest", ApplicationState::STATE_TRADE_WHEEL, "TradeWheel", false, PAGE_TRADE_WHEEL, "tradewheelpage", true,
+    {"TradeWheelContest", ApplicationState::STATE_TRADE_WHEEL, "TradeWheel",
+     false, PAGE_TRADE_WHEEL, "tradewheelpage", true,
      tradeWheelKeys({POPUP_PRIZE_LIST, POPUP_CURRENT_STANDINGS, POPUP_RULES})},
     {"Legends", ApplicationState::STATE_LEGENDS, "Legends", true, PAGE_LEGENDS, "legendspage", false,
      {PAGE_LEGENDS, POPUP_TRILLIONAIRES_STANDINGS, POPUP_FAIL_VERSION, POPUP_NOINTERNET, POPUP_WAIT,
       POPUP_ANOTHER_GAME_STARTED, POPUP_SERVER_RESTART}},
-    {"PersonalTrade", ApplicationState::STATE_PERSONAL_TRADE, "PersonalTrade", true, PAGE_PERSONAL_TRADE, "personaltradepage", true,
-     {POPUP_TUTOR,
-      POPUP_DAILY_CHALLENGE_WON,
-      POPUP_DAILY_CHALLENGES,
-      POPUP_BREAK_NEWS_NOW,
-      POPUP_NO_VIDEO_AVALIABLE,
-      POPUP_INVESTING_ALL,
-      POPUP_HALTED_TRADING,
-      POPUP_PRESTIGE_TIME,
-      POPUP_LEGEND_LEVEL_UP_CELEBRATION,
-      POPUP_TWENTY_FIVE_CROWN_COLLECT,
-      POPUP_WELCOME_TO_TRILLIONAIRES_CLUB,
-      POPUP_NICE_INVESTING,
-      PAGE_PERSONAL_TRADE,
-      POPUP_MAIN,
-      POPUP_PERSONAL_TRADE_BUY_SELL,
-      POPUP_PERSONAL_TRADE_BUY,
-      POPUP_PERSONAL_TRADE_SELL,
-      POPUP_PERSONAL_TRADE_NEXT_BUY_SELL,
-      POPUP_PERSONAL_TRADE_CONFIRM,
-      POPUP_NEWS,
-      POPUP_STORE,
-      POPUP_VIAL_REFILL,
-      POPUP_INSTANT_REOPEN,
-      POPUP_HOW_TO_INVEST,
-      POPUP_CLIENT_MESSAGE,
-      POPUP_BONUS_ITEM,
-      POPUP_MY_STOCKS_STANDINGS,
-      POPUP_FAIL_VERSION,
-      POPUP_NOINTERNET,
-      POPUP_WAIT,
-      POPUP_ANOTHER_GAME_STARTED,
-      POPUP_CURRENT_STANDINGS,
-      POPUP_SERVER_RESTART}},
+    {"PersonalTrade", ApplicationState::STATE_PERSONAL_TRADE, "PersonalTrade",
+     true, PAGE_PERSONAL_TRADE, "personaltradepage", true,
+     {POPUP_TUTOR, POPUP_DAILY_CHALLENGE_WON, POPUP_DAILY_CHALLENGES, POPUP_BREAK_NEWS_NOW, POPUP_NO_VIDEO_AVALIABLE,
+      POPUP_INVESTING_ALL, POPUP_HALTED_TRADING, POPUP_PRESTIGE_TIME, POPUP_LEGEND_LEVEL_UP_CELEBRATION,
+      POPUP_TWENTY_FIVE_CROWN_COLLECT, POPUP_WELCOME_TO_TRILLIONAIRES_CLUB, POPUP_NICE_INVESTING,
+      PAGE_PERSONAL_TRADE, POPUP_MAIN, POPUP_PERSONAL_TRADE_BUY_SELL, POPUP_PERSONAL_TRADE_BUY,
+      POPUP_PERSONAL_TRADE_SELL, POPUP_PERSONAL_TRADE_NEXT_BUY_SELL, POPUP_PERSONAL_TRADE_CONFIRM, POPUP_NEWS,
+      POPUP_STORE, POPUP_VIAL_REFILL, POPUP_INSTANT_REOPEN, POPUP_HOW_TO_INVEST, POPUP_CLIENT_MESSAGE,
+      POPUP_BONUS_ITEM, POPUP_MY_STOCKS_STANDINGS, POPUP_FAIL_VERSION, POPUP_NOINTERNET, POPUP_WAIT,
+      POPUP_ANOTHER_GAME_STARTED, POPUP_CURRENT_STANDINGS, POPUP_SERVER_RESTART}},
     {"IFC", ApplicationState::STATE_IFC, "IFC", true, PAGE_I_F_C, "ifcpage", true,
-     {POPUP_MAIN,
-      POPUP_DAILY_I_F_C_SUMMARY,
-      PAGE_I_F_C,
-      POPUP_DAILY_CHALLENGE_WON,
-      POPUP_DAILY_CHALLENGES,
-      POPUP_BREAK_NEWS_NOW,
-      POPUP_NO_VIDEO_AVALIABLE,
-      POPUP_INVESTING_ALL,
-      POPUP_HALTED_TRADING,
-      POPUP_PRESTIGE_TIME,
-      POPUP_LEGEND_LEVEL_UP_CELEBRATION,
-      POPUP_MY_STOCKS_STANDINGS,
-      POPUP_TWENTY_FIVE_CROWN_COLLECT,
-      POPUP_WELCOME_TO_TRILLIONAIRES_CLUB,
-      POPUP_NICE_INVESTING,
-      POPUP_PERSONAL_TRADE_BUY_SELL,
-      POPUP_PERSONAL_TRADE_BUY,
-      POPUP_PERSONAL_TRADE_SELL,
-      POPUP_PERSONAL_TRADE_NEXT_BUY_SELL,
-      POPUP_PERSONAL_TRADE_CONFIRM,
-      POPUP_NEWS,
-      POPUP_STORE,
-      POPUP_VIAL_REFILL,
-      POPUP_INSTANT_REOPEN,
-      POPUP_HOW_TO_INVEST,
-      POPUP_CLIENT_MESSAGE,
-      POPUP_BONUS_ITEM,
-      POPUP_FAIL_VERSION,
-      POPUP_NOINTERNET,
-      POPUP_WAIT,
-      POPUP_ANOTHER_GAME_STARTED,
-      POPUP_CURRENT_STANDINGS,
-      POPUP_SERVER_RESTART}},
+     {POPUP_MAIN, POPUP_DAILY_I_F_C_SUMMARY, PAGE_I_F_C, POPUP_DAILY_CHALLENGE_WON, POPUP_DAILY_CHALLENGES,
+      POPUP_BREAK_NEWS_NOW, POPUP_NO_VIDEO_AVALIABLE, POPUP_INVESTING_ALL, POPUP_HALTED_TRADING, POPUP_PRESTIGE_TIME,
+      POPUP_LEGEND_LEVEL_UP_CELEBRATION, POPUP_MY_STOCKS_STANDINGS, POPUP_TWENTY_FIVE_CROWN_COLLECT,
+      POPUP_WELCOME_TO_TRILLIONAIRES_CLUB, POPUP_NICE_INVESTING, POPUP_PERSONAL_TRADE_BUY_SELL,
+      POPUP_PERSONAL_TRADE_BUY, POPUP_PERSONAL_TRADE_SELL, POPUP_PERSONAL_TRADE_NEXT_BUY_SELL,
+      POPUP_PERSONAL_TRADE_CONFIRM, POPUP_NEWS, POPUP_STORE, POPUP_VIAL_REFILL, POPUP_INSTANT_REOPEN,
+      POPUP_HOW_TO_INVEST, POPUP_CLIENT_MESSAGE, POPUP_BONUS_ITEM, POPUP_FAIL_VERSION, POPUP_NOINTERNET, POPUP_WAIT,
+      POPUP_ANOTHER_GAME_STARTED, POPUP_CURRENT_STANDINGS, POPUP_SERVER_RESTART}},
 };
+
+const SetCase& setNamed(std::string_view label) {
+  for (const SetCase& c : kSets)
+    if (label == c.label) return c;
+  throw std::invalid_argument("no set case " + std::string(label));
+}
 
 void PrintTo(const SetCase& c, std::ostream* os) { *os << c.label; }
 
@@ -181,7 +144,7 @@ TEST_P(UISetsTest, RegistersItsKeysInOrderAndShowsItsPage) {
 }
 
 TEST_F(UISetsTest, TheRealStockSetHoldsTheTwinsAndTheWheelSetKeepsTheModeItWasBuiltIn) {
-  build(kSets[9]);
+  build(setNamed("IFC"));
   EXPECT_EQ(ui().GetUIClass<tolvex::PersonalTradeBuyPopUp>(POPUP_PERSONAL_TRADE_BUY), nullptr);
   EXPECT_NE(ui().GetUIClass<tolvex::TRBuyPopUp>(POPUP_PERSONAL_TRADE_BUY), nullptr);
   EXPECT_NE(ui().GetUIClass<tolvex::PowerRankingsPopUp>(POPUP_MY_STOCKS_STANDINGS), nullptr);
@@ -196,7 +159,7 @@ TEST_F(UISetsTest, TheRealStockSetHoldsTheTwinsAndTheWheelSetKeepsTheModeItWasBu
 }
 
 TEST_F(UISetsTest, EveryAnnouncementBuildsNewElementsAndNoneShowsTheCurrentSetAgain) {
-  build(kSets[3]);
+  build(setNamed("MainMenu"));
   const auto home = ui().GetElement(PAGE_MAIN_MENU);
   EXPECT_EQ(tolvex::UIManager::currentEventSystem.Get(), engine::EventSystem::Current());
   EXPECT_NE(tolvex::UIManager::currentEventSystem.Get(), nullptr);
