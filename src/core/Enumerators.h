@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "player/EnumNames.h"
+#include "core/EnumeratorsAnalyticEvents.h"
 #include "core/EnumeratorsSound.h"
 #include "core/EnumeratorsUI.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/GameSettings.h"
 #include "core/MM.h"
@@ -103,7 +104,8 @@ void StartLoadingPage::Login() {
   engine::SettingsStore& store = engine::SettingsStore::Instance();
   INetworkManager& network = MM::NetworkManager();
   if (store.HasKey(LegacyIdKey)) {
-    network.Request_LogInOldId(true, {store.GetString(LegacyIdKey), network.Device(), network.Location()});
+    network.Request_LogInOldId(
+        true, std::vector<std::string>{store.GetString(LegacyIdKey), network.Device(), network.Location().value_or("")});
     return;
   }
   const std::string& uniqID = MM::DataManager().StorageData().uniqID;
@@ -111,7 +113,8 @@ void StartLoadingPage::Login() {
     MM::StateManager().ChangeApplicationState(Enumerators::ApplicationState::STATE_TUTORIAL);
     return;
   }
-  network.Request_LogIn(true, {uniqID, std::nullopt, std::nullopt, std::nullopt});
+  // The ids of the social network and the games platform, and the last field, travel empty.
+  network.Request_LogIn(true, std::vector<std::string>{uniqID, "", "", ""});
 }
 
 }  // namespace tolvex

@@ -8,6 +8,9 @@
 
 namespace tolvex {
 
+// The parameters of a request as texts, or none.
+using RequestParams = std::optional<std::vector<std::string>>;
+
 // The game-server link.
 class INetworkManager {
  public:
@@ -31,10 +34,19 @@ class INetworkManager {
   virtual void RunNetworking() {}
   virtual void StopClient() = 0;
 
-  // The two logins; each value travels as its text, an absent one as an empty text. Offline they
-  // are dropped. `isShowWait` asks for the wait popup while the answer is awaited.
-  virtual void Request_LogIn(bool isShowWait, std::vector<std::optional<std::string>> param) = 0;
-  virtual void Request_LogInOldId(bool isShowWait, std::vector<std::optional<std::string>> param) = 0;
+  // Requests to the server; `isShowWait` shows the wait popup while one is under way. Offline they are dropped.
+  // The version handshake, whose answer brings a fresh player data block.
+  virtual void Request_GetVersion(bool isShowWait, RequestParams param) = 0;
+  // The two logins: [stored player id, social-network id, games-platform id, unused] and
+  // [legacy player id, device model, location]; an empty text stands for an absent value.
+  virtual void Request_LogIn(bool isShowWait, RequestParams param) = 0;
+  virtual void Request_LogInOldId(bool isShowWait, RequestParams param) = 0;
+  // [player id]: the player's place in the my-stocks standings.
+  virtual void Request_GetMyStocksRank(bool isShowWait, RequestParams param) = 0;
+  // The player's contest rank; the request names the player itself.
+  virtual void Request_GetRank(bool isShowWait, RequestParams param) = 0;
+  // [player id, push token, notification kind, delay in milliseconds].
+  virtual void Request_SendNotification(bool isShowWait, RequestParams param) = 0;
 };
 
 }  // namespace tolvex

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string>
+
 namespace tolvex {
 
 // Push notifications.
 class INotificationManager {
  public:
   virtual ~INotificationManager() = default;
+
+  // The push registration token; empty until the push back-end reports one.
+  virtual const std::string& Token() const = 0;
 };
 
 }  // namespace tolvex

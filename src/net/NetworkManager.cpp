@@ -22,13 +22,4 @@ void NetworkManager::StopClient() {
 
 std::string NetworkManager::Device() const { return engine::DeviceInfo::Current().Model(); }
 
-// The server link is not built yet: a login can only be dropped, and with a server that is logged.
-void NetworkManager::Request_LogIn(bool, std::vector<std::optional<std::string>>) {
-  if (GameSettings::Current().isUseServer) MM::DebugManager().Log("C_LogInUid_S not sent: no server link");
-}
-
-void NetworkManager::Request_LogInOldId(bool, std::vector<std::optional<std::string>>) {
-  if (GameSettings::Current().isUseServer) MM::DebugManager().Log("C_LogInOldID_S not sent: no server link");
-}
-
 }  // namespace tolvex

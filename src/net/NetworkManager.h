@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "core/IService.h"
 #include "net/INetworkManager.h"
@@ -21,17 +23,48 @@ class NetworkManager : public INetworkManager, public IService {
 
   void AddDataToSync(NetMsg::SyncData data) override { _dataToSync.push_back(std::move(data)); }
   void StopClient() override;
-  void Request_LogIn(bool isShowWait, std::vector<std::optional<std::string>> param) override;
-  void Request_LogInOldId(bool isShowWait, std::vector<std::optional<std::string>> param) override;
+
+  void Request_GetVersion(bool isShowWait, RequestParams param) override {
+    record("Request_GetVersion", isShowWait, std::move(param));
+  }
+  void Request_LogIn(bool isShowWait, RequestParams param) override {
+    record("Request_LogIn", isShowWait, std::move(param));
+  }
+  void Request_LogInOldId(bool isShowWait, RequestParams param) override {
+    record("Request_LogInOldId", isShowWait, std::move(param));
+  }
+  void Request_GetMyStocksRank(bool isShowWait, RequestParams param) override {
+    record("Request_GetMyStocksRank", isShowWait, std::move(param));
+  }
+  void Request_GetRank(bool isShowWait, RequestParams param) override {
+    record("Request_GetRank", isShowWait, std::move(param));
+  }
+  void Request_SendNotification(bool isShowWait, RequestParams param) override {
+    record("Request_SendNotification", isShowWait, std::move(param));
+  }
 
   void Init() override;
 
+  // One request as it was asked for.
+  struct RequestRecord {
+    std::string name;
+    bool isShowWait = false;
+    RequestParams param;
+  };
+  // Until the server link sends them, the requests asked for so far, oldest first.
+  const std::vector<RequestRecord>& Requests() const { return _requests; }
+
  private:
+  void record(std::string name, bool isShowWait, RequestParams param) {
+    _requests.push_back({std::move(name), isShowWait, std::move(param)});
+  }
+
   bool _isConnected = false;
   bool _isCanPlay = false;
   bool _isIPv6 = true;
   std::optional<std::string> _location;
   std::deque<NetMsg::SyncData> _dataToSync;
+  std::vector<RequestRecord> _requests;
 };
 
 }  // namespace tolvex

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <string>
+
 #include "core/IService.h"
 #include "net/INotificationManager.h"
 
 namespace tolvex {
 
 // The push service.
-class NotificationManager : public INotificationManager, public IService {};
+class NotificationManager : public INotificationManager, public IService {
+ public:
+  const std::string& Token() const override { return _token; }
+
+ private:
+  std::string _token;
+};
 
 }  // namespace tolvex

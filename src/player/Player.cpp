@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "content/ContentTables.h"
+#include "engine/Log.h"
 #include "player/Parser.h"
 #include "player/TournamentMessage.h"
 
@@ -149,7 +150,43 @@ CooldownElement::CooldownElementAction Player::VialCooldownEndAction() const {
 }
 
 const std::map<std::string, Player::ChangeOperation>& Player::changeActions() {
-  static const std::map<std::string, ChangeOperation> actions;
+  static const std::map<std::string, ChangeOperation> actions = {
+      {"ChangeFC", &Player::ChangeFC},
+      {"ChangeTolvexCash", &Player::ChangeTolvexCash},
+      {"ChangeStocksRT", &Player::ChangeStocksRT},
+      {"EndedStocksRT", &Player::EndedStocksRT},
+      {"RemoveStockMessage", &Player::RemoveStockMessage},
+      {"ChangeContestCash", &Player::ChangeContestCash},
+      {"ChangeContestSpins", &Player::ChangeContestSpins},
+      {"AddCrown", &Player::AddCrown},
+      {"ChangeVials", &Player::ChangeVials},
+      {"StockStep", &Player::StockStep},
+      {"UpgradeItem", &Player::UpgradeItem},
+      {"ClientLvlUp", &Player::ClientLvlUp},
+      {"ChangeRTStocks", &Player::ChangeRTStocks},
+      {"ChangeStock", &Player::ChangeStock},
+      {"ChangeNew", &Player::ChangeNew},
+      {"ChangeDaily", &Player::ChangeDaily},
+      {"AddBonusMessage", &Player::AddBonusMessage},
+      {"ActivateBonus", &Player::ActivateBonus},
+      {"AddClaimMessage", &Player::AddClaimMessage},
+      {"SetTimingCash", &Player::SetTimingCash},
+      {"SetTimeCash", &Player::SetTimeCash},
+      {"GetTolvexCash", &Player::GetTolvexCash},
+      {"ResetClient", &Player::ResetClient},
+      {"ChangeClientCash", &Player::ChangeClientCash},
+      {"ReadMessage", &Player::ReadMessage},
+      {"ChangeBonuses", &Player::ChangeBonuses},
+      {"ClientUnavalible", &Player::ClientUnavalible},
+      {"RemoveBonusMessage", &Player::RemoveBonusMessage},
+      {"AddBonus", &Player::AddBonus},
+      {"AddNew", &Player::AddNew},
+      {"ChangePlayerMessagesSetRead", &Player::ChangePlayerMessagesSetRead},
+      {"RemovePlayerMessages", &Player::RemovePlayerMessages},
+      {"SetClaimCode", &Player::SetClaimCode},
+      {"SetIsCanTradeState", &Player::SetIsCanTradeState},
+      {"RemoveADS", &Player::RemoveADS},
+  };
   return actions;
 }
 
@@ -160,7 +197,15 @@ void Player::InvokeAction(const NetMsg::SyncData& syncData) {
   const auto& actions = changeActions();
   const auto it = actions.find(syncData.actionToInvoke);
   if (it == actions.end()) throw std::invalid_argument("The player has no change action " + syncData.actionToInvoke);
-  (this->*(it->second))(syncData.actionParams);
+  try {
+    (this->*(it->second))(syncData.actionParams);
+  } catch (const std::exception& e) {
+    // Bad input from the server ends the action; the line says which and why, whatever the debug setting.
+    const std::string line = "ID: " + id + " Invoke failed: " + syncData.actionToInvoke + ": " + e.what();
+    engine::Log::Error(line);
+    debug.LogError(line);
+    throw;
+  }
   debug.Log("ID: " + id + "End Invoke: " + syncData.actionToInvoke);
 }
 

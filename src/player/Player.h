@@ -209,6 +209,100 @@ class Player : public std::enable_shared_from_this<Player> {
     };
   }
 
+  // The change actions: the operations the server echoes back by name. Each reads its parameters from `param`,
+  // Parser texts by position. A parameter that is missing or does not read, or an index outside its list, ends
+  // the action with an error (std::exception); what was changed before the error stays.
+
+  // Currencies, vials, the crown, vanity items and flags.
+  // [amount, add]: the currency plus or minus the amount, saturating.
+  void ChangeFC(const ActionTexts& param);
+  void ChangeTolvexCash(const ActionTexts& param);
+  // With a server, also asks for the contest rank.
+  void ChangeContestCash(const ActionTexts& param);
+  void ChangeContestSpins(const ActionTexts& param);
+  // [amount, add, [any]]: an add at or above the maximum is dropped unless a third parameter comes with it; an
+  // add is never capped at the maximum. Below the maximum the refill cooldown runs, at or above it stops.
+  void ChangeVials(const ActionTexts& param);
+  // The crown at the trading halt: with shares held or the halt's cash reached, one crown (every 25th turns into
+  // a trillionaires crown), no cash and no shares left, and trading open again.
+  void AddCrown(const ActionTexts& param);
+  // [item kind]: that kind one level up and the next item in the buying order.
+  void UpgradeItem(const ActionTexts& param);
+  void ChangeDaily(const ActionTexts& param);
+  void RemoveADS(const ActionTexts& param);
+
+  // The simulated market and the real-stock competition.
+  // [can trade, [stocks at the list twin's level]]: at the halt the stocks may be replaced.
+  void SetIsCanTradeState(const ActionTexts& param);
+  // [stock, stock index, minutes, percent, direction]: once the stock's movement has run out, the sender's stock
+  // with a new movement toward a target within the price limits.
+  void StockStep(const ActionTexts& param);
+  // [minutes, percent, stock index, good, headline]: once the pending news item is due, its stock moves and the
+  // next item is queued an hour after it.
+  void AddNew(const ActionTexts& param);
+  // [stock, stock index]: the shares held and their average price of a personal trade.
+  void ChangeStock(const ActionTexts& param);
+  // [news index]: that item is due now.
+  void ChangeNew(const ActionTexts& param);
+  // [stock index, cash, share count, buy]: a real-stock trade.
+  void ChangeRTStocks(const ActionTexts& param);
+  // [quotes, title holders]: handed to the real-stock service.
+  void ChangeStocksRT(const ActionTexts& param);
+  // The trading day ended: asks for a fresh player data block.
+  void EndedStocksRT(const ActionTexts& param);
+
+  // The trade wheel's bonus slots.
+  // [slots, bonus kind].
+  void AddBonus(const ActionTexts& param);
+  // [slot]: the won slot empties and that bonus rests.
+  void ChangeBonuses(const ActionTexts& param);
+
+  // The clients, found by name or by their index in `clients`.
+  // [amount, name]: the client's cash, then its mood, commission rate and period, and its bonus stage.
+  void ChangeClientCash(const ActionTexts& param);
+  // [names]: commission accrued up to now.
+  void SetTimingCash(const ActionTexts& param);
+  // [names]: a running commission period closes and the client goes back to its default cash; the next starts.
+  void SetTimeCash(const ActionTexts& param);
+  // [name]: the whole units of the client's commission into Tolvex cash.
+  void GetTolvexCash(const ActionTexts& param);
+  // [client index]: the client's bonus window opens for an hour.
+  void ActivateBonus(const ActionTexts& param);
+  // [names, [flag]]: fired clients open again now, or with the flag their reopening comes an hour nearer.
+  void ResetClient(const ActionTexts& param);
+  // [name, [seconds]]: the client is fired until its reopen time.
+  void ClientUnavalible(const ActionTexts& param);
+  // [name]: the red warning was read.
+  void ReadMessage(const ActionTexts& param);
+  // [client index]: a closed client opens, an open one goes one level up.
+  void ClientLvlUp(const ActionTexts& param);
+
+  // The mailbox.
+  void RemoveStockMessage(const ActionTexts& param);
+  // [client indexes]: one new bonus e-mail per index.
+  void AddBonusMessage(const ActionTexts& param);
+  // [prize, file a claim, [contest end]]: the contest result is claimed, and with the flag a gift-card claim filed.
+  void AddClaimMessage(const ActionTexts& param);
+  // [client index]: that client's bonus e-mails go.
+  void RemoveBonusMessage(const ActionTexts& param);
+  // [list index, message type by number or name]: the message is read.
+  void ChangePlayerMessagesSetRead(const ActionTexts& param);
+  // [list indexes, message types]: those messages go, the last position first.
+  void RemovePlayerMessages(const ActionTexts& param);
+  // [claim]: the server's gift-card code replaces the claim of the same contest end.
+  void SetClaimCode(const ActionTexts& param);
+
+  // Removes every bonus e-mail whose description reads as this client index.
+  void RemoveMessage(int32_t clientIndex);
+  // The vials short of the maximum; 0 at or above it, since an add may carry vials past the maximum.
+  uint32_t MissingVials() const;
+
+ private:
+  // The bonus e-mails whose description reads as this client index.
+  std::vector<std::shared_ptr<ClientMessage>> clientMessagesOf(int32_t clientIndex) const;
+  // Starts, renews or ends the vial refill cooldown for the current vials.
+  void updateVialCooldown(engine::DateTime now);
+
  private:
   void SetClients(engine::DateTime now);
   void SetBonusWheel(engine::DateTime now, const RandomDraw& random);

@@ -3,15 +3,18 @@
 
 #include <initializer_list>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "UIFixture.h"
 #include "core/LoadingPage.h"
 #include "core/StartLoadingPage.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/ui/Image.h"
+#include "net/NetworkManager.h"
 
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using tolvex::GameSettings;
 using tolvex::MM;
@@ -41,7 +44,16 @@ class StartLoadingPageTest : public coretest::UIServiceTest {
   static engine::Image& bar(const char* page) {
     return *root(page)->FindChild("Image/Image_Progress")->GetComponent<engine::Image>();
   }
-  bool loginWasAsked(const char* message) const { return log.Contains(std::string(message) + " not sent"); }
+  // The requests the network service was asked for, by name and parameters.
+  static std::vector<std::string> requests() {
+    std::vector<std::string> asked;
+    for (const auto& r : dynamic_cast<tolvex::NetworkManager&>(MM::NetworkManager()).Requests()) {
+      std::string line = r.name + (r.isShowWait ? " (wait)" : "");
+      for (const auto& value : r.param.value_or(std::vector<std::string>{})) line += " [" + value + "]";
+      asked.push_back(line);
+    }
+    return asked;
+  }
 };
 
 // Each done part lets the bar climb to one step past its bound; only all five end start loading.
@@ -104,7 +116,7 @@ TEST_F(StartLoadingPageTest, OfflineTheServerPartsCountAsDoneAndTheSaveDecidesTh
   parts[0] = true;
   frames(4);
   EXPECT_EQ(MM::StateManager().AppState(), ApplicationState::STATE_MAIN_MENU);
-  EXPECT_FALSE(loginWasAsked("C_LogInUid_S"));
+  EXPECT_THAT(requests(), IsEmpty());
 }
 
 TEST_F(StartLoadingPageTest, TheIconsShowFromTheSecondLaunchOn) {
@@ -121,28 +133,34 @@ TEST_F(StartLoadingPageTest, LoginPrefersTheLegacyIdThenTheStoredIdAndWithNeithe
   struct Row {
     const char* legacyId;
     const char* storedId;
-    std::string_view request;  // none: the tutorial starts
+    const char* request;  // empty: no request, the tutorial starts
   };
   const Row rows[] = {
-      {"OLD-1", "abc", "C_LogInOldID_S"},
-      {nullptr, "abc", "C_LogInUid_S"},
+      {"OLD-1", "abc", "Request_LogInOldId (wait) [OLD-1] [Pixel Test] [Riga, Centre]"},
+      {nullptr, "abc", "Request_LogIn (wait) [abc] [] [] []"},
       {nullptr, "", ""},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.storedId);
+    SCOPED_TRACE(row.request);
     TearDown();
     SetUp();
-    log.Clear();
+    engine::DeviceInfo::Current().SetModel("Pixel Test");
     if (row.legacyId != nullptr) settings->SetString(StartLoadingPage::LegacyIdKey, row.legacyId);
     start(true);
+    MM::NetworkManager().Location("Riga, Centre");
     MM::DataManager().StorageData().uniqID = row.storedId;
-    setParts({0, 1, 2, 3, 4});
-    frames(50);
+    for (int i = 0; i < 50; ++i) {
+      setParts({0, 1, 2, 3, 4});
+      frame();
+    }
     EXPECT_TRUE(MM::StateManager().Load());
-    EXPECT_EQ(loginWasAsked("C_LogInOldID_S"), row.request == "C_LogInOldID_S");
-    EXPECT_EQ(loginWasAsked("C_LogInUid_S"), row.request == "C_LogInUid_S");
-    EXPECT_EQ(MM::StateManager().AppState(),
-              row.request.empty() ? ApplicationState::STATE_TUTORIAL : ApplicationState::NONE);
+    if (*row.request != '\0') {
+      EXPECT_THAT(requests(), ElementsAre(row.request));
+      EXPECT_EQ(MM::StateManager().AppState(), ApplicationState::NONE) << "the login answer decides";
+    } else {
+      EXPECT_THAT(requests(), IsEmpty());
+      EXPECT_EQ(MM::StateManager().AppState(), ApplicationState::STATE_TUTORIAL);
+    }
   }
 }
 

@@ -33,10 +33,15 @@ class RecordingNetwork : public tolvex::INetworkManager {
   void RunNetworking() override { ++runs; }
   void StopClient() override {}
   std::string Device() const override { return "test device"; }
-  void Request_LogIn(bool, std::vector<std::optional<std::string>>) override {}
-  void Request_LogInOldId(bool, std::vector<std::optional<std::string>>) override {}
+  void Request_GetVersion(bool, tolvex::RequestParams) override { requests.push_back("GetVersion"); }
+  void Request_LogIn(bool, tolvex::RequestParams) override { requests.push_back("LogIn"); }
+  void Request_LogInOldId(bool, tolvex::RequestParams) override { requests.push_back("LogInOldId"); }
+  void Request_GetMyStocksRank(bool, tolvex::RequestParams) override { requests.push_back("GetMyStocksRank"); }
+  void Request_GetRank(bool, tolvex::RequestParams) override { requests.push_back("GetRank"); }
+  void Request_SendNotification(bool, tolvex::RequestParams) override { requests.push_back("SendNotification"); }
 
   std::vector<tolvex::NetMsg::SyncData> queued;
+  std::vector<std::string> requests;
   int runs = 0;
   std::optional<std::string> location;
 };
