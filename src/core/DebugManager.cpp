@@ -4,6 +4,8 @@
 
 #include "core/GameSettings.h"
 #include "core/MM.h"
+#include "core/UIObjectMissing.h"
+#include "core/Utilites.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -49,17 +51,13 @@ void DebugManager::LogError(const std::string& errorMessage) {
   if (engine::Text* text = _textDebug.Get()) text->SetText(text->GetText() + "<color=red>" + line + "</color>\n");
 }
 
-// The page is looked up by its lower-cased name, as the UI registry renames the canvas's children,
-// and by its scene name before that renaming has happened.
+// A scene without the page (or without a canvas) is reported by Init.
 engine::GameObject* DebugManager::findPage() {
-  static const std::string lowerName = "developerdebugpage";
-  if (engine::GameObject* canvas = engine::GameObject::Find("Canvas")) {
-    for (const auto& child : canvas->Children())
-      if (!child->IsDestroyed() && child->Name() == lowerName) return child.get();
-    for (const auto& child : canvas->Children())
-      if (!child->IsDestroyed() && child->Name() == PageName) return child.get();
+  try {
+    return Utilites::Find(PageName, false);
+  } catch (const UIObjectMissing&) {
+    return nullptr;
   }
-  return nullptr;
 }
 
 void DebugManager::Init() {

@@ -7,6 +7,7 @@
 #include "core/EnumeratorsAnalyticEvents.h"
 #include "core/EnumeratorsSound.h"
 #include "core/EnumeratorsScene.h"
+#include "core/EnumeratorsUI.h"
 
 // The game's shared enumerations. Their numbers are written into saved and server texts, so they never change;
 // each one's names, in value order, let texts carry a value by name as well.

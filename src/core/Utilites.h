@@ -149,6 +149,13 @@ class Utilites {
 
   // ---- Scene objects and resources -------------------------------------------------------
 
+  // The root of a page or popup: the child of the UI canvas "Canvas" (of the world canvas
+  // "CanvasGlobe" when asked) whose name is `name` in lower case, hidden or shown. The UI registry
+  // lower-cases the canvas's children before the pages look themselves up; the developer page is
+  // also found under its scene name, since the debug service looks it up before that. Throws
+  // UIObjectMissing when the canvas or the child is missing.
+  static engine::GameObject* Find(std::string_view name, bool isWorldCanvas = false);
+
   // A copy of the template; under `parent` when one is given (keeping the copy's world rotation
   // and scale), then placed at `pos` relative to its parent.
   static engine::GameObject* CreateObject(const engine::GameObject& obj, engine::Vector3 pos);

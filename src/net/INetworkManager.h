@@ -25,6 +25,8 @@ class INetworkManager {
   virtual void Location(std::string value) = 0;
   virtual bool isIPv6() const = 0;
   virtual void isIPv6(bool value) = 0;
+  // The device model name.
+  virtual std::string Device() const = 0;
 
   // Queues a change action for the next batch to the server.
   virtual void AddDataToSync(NetMsg::SyncData data) = 0;
@@ -35,6 +37,10 @@ class INetworkManager {
   // Requests to the server; `isShowWait` shows the wait popup while one is under way. Offline they are dropped.
   // The version handshake, whose answer brings a fresh player data block.
   virtual void Request_GetVersion(bool isShowWait, RequestParams param) = 0;
+  // The two logins: [stored player id, social-network id, games-platform id, unused] and
+  // [legacy player id, device model, location]; an empty text stands for an absent value.
+  virtual void Request_LogIn(bool isShowWait, RequestParams param) = 0;
+  virtual void Request_LogInOldId(bool isShowWait, RequestParams param) = 0;
   // [player id]: the player's place in the my-stocks standings.
   virtual void Request_GetMyStocksRank(bool isShowWait, RequestParams param) = 0;
   // The player's contest rank; the request names the player itself.

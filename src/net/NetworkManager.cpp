@@ -3,6 +3,7 @@
 #include "core/GameSettings.h"
 #include "core/MM.h"
 #include "core/Main.h"
+#include "engine/platform/DeviceInfo.h"
 
 namespace tolvex {
 
@@ -20,5 +21,7 @@ void NetworkManager::StopClient() {
     MM::DebugManager().Log("Client doesn't running");
   }
 }
+
+std::string NetworkManager::Device() const { return engine::DeviceInfo::Current().Model(); }
 
 }  // namespace tolvex

@@ -19,6 +19,7 @@ class NetworkManager : public INetworkManager, public IService {
   void Location(std::string value) override { _location = std::move(value); }
   bool isIPv6() const override { return _isIPv6; }
   void isIPv6(bool value) override { _isIPv6 = value; }
+  std::string Device() const override;
 
   void AddDataToSync(NetMsg::SyncData data) override { _dataToSync.push_back(std::move(data)); }
   void StopClient() override;
@@ -27,6 +28,12 @@ class NetworkManager : public INetworkManager, public IService {
 
   void Request_GetVersion(bool isShowWait, RequestParams param) override {
     record("Request_GetVersion", isShowWait, std::move(param));
+  }
+  void Request_LogIn(bool isShowWait, RequestParams param) override {
+    record("Request_LogIn", isShowWait, std::move(param));
+  }
+  void Request_LogInOldId(bool isShowWait, RequestParams param) override {
+    record("Request_LogInOldId", isShowWait, std::move(param));
   }
   void Request_GetMyStocksRank(bool isShowWait, RequestParams param) override {
     record("Request_GetMyStocksRank", isShowWait, std::move(param));

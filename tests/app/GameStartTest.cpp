@@ -36,19 +36,26 @@ Outcome play(const std::vector<std::string>& args, const std::string& script) {
   return run;
 }
 
-TEST(GameStart, OfflineRunGoesFromTheSplashIntoStartLoading) {
-  for (const char* script : {"wait 5\n", "tap\n"}) {  // the movie plays out, or a touch ends it
+TEST(GameStart, OfflineRunGoesFromTheSplashThroughStartLoadingIntoTheTutorial) {
+  // The movie plays out, or a touch ends it; then the start-loading page fills its bar and, with no
+  // save yet, the game enters the tutorial.
+  for (const char* script : {"wait 5\nwait 3\n", "tap\nwait 3\n"}) {
     SCOPED_TRACE(script);
     const Outcome run = play({"--offline"}, script);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.rfind("=== Splash  t=0.50s ===\n", 0), 0u) << run.out;
     EXPECT_NE(run.out.find("  video: SPLASH.mp4\n"), std::string::npos) << run.out;
     const std::size_t last = run.out.rfind("=== ");
-    EXPECT_EQ(run.out.compare(last, 17, "=== StartLoading "), 0) << run.out;
+    EXPECT_EQ(run.out.compare(last, 13, "=== Tutorial "), 0) << run.out;
+    EXPECT_NE(run.out.find("tutorialpage\n", last), std::string::npos) << run.out;
     EXPECT_EQ(run.requested, (std::vector<std::string>{"https://geolocation.tolvex.example/",
                                                        "https://connectivitycheck.gstatic.com/generate_204"}))
         << "the services started in StartLoading";
   }
+  const Outcome touched = play({"--offline"}, "tap\n");
+  EXPECT_NE(touched.out.find("=== StartLoading  t=1.00s ===\nsoundholder\nstartloadingpage\n  TOLVEX\n"),
+            std::string::npos)
+      << touched.out;
 }
 
 TEST(GameStart, ABadConfigurationStopsTheStart) {

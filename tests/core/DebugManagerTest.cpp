@@ -4,6 +4,7 @@
 
 #include "ServiceFixture.h"
 #include "core/DebugManager.h"
+#include "core/Utilites.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/WorkerThread.h"
@@ -51,8 +52,9 @@ class DebugManagerTest : public coretest::ServiceTest {
     loadScene("Scene", scene);
     client().InitServices();
   }
-  // The page starts hidden, so it is reached from the canvas, which finds hidden children too.
-  static GameObject* page() { return GameObject::Find("Canvas")->FindChild("DeveloperDebugPage"); }
+  // The page starts hidden, so it is reached from the canvas, which finds hidden children too;
+  // the UI registry lower-cases its name at a state announcement.
+  static GameObject* page() { return tolvex::Utilites::Find(tolvex::DebugManager::PageName); }
   static engine::Text* logText() { return page()->FindChild("Text_Log")->GetComponent<engine::Text>(); }
   static tolvex::DebugManager& debug() { return dynamic_cast<tolvex::DebugManager&>(MM::DebugManager()); }
 };
@@ -113,10 +115,11 @@ TEST_F(DebugManagerTest, TextShownBeforeAChangeIsShownOnTheNextScenesPage) {
   MM::StateManager().AppStateChangeEvent().Raise(ApplicationState::STATE_MAIN_MENU);
   EXPECT_EQ(eng->ActiveSceneName(), "Next");
   EXPECT_EQ(logText()->GetText(), "before\n");
-  EXPECT_EQ(MM::StateManager().AppStateChangeEvent().Count(), 1u) << "re-bound, not subscribed twice";
+  // The UI service is the other listener.
+  EXPECT_EQ(MM::StateManager().AppStateChangeEvent().Count(), 2u) << "re-bound, not subscribed twice";
   EXPECT_EQ(MM::StateManager().SceneChangeEvent().Count(), 1u);
   client().InitServices();  // a second Init adds no second subscription
-  EXPECT_EQ(MM::StateManager().AppStateChangeEvent().Count(), 1u);
+  EXPECT_EQ(MM::StateManager().AppStateChangeEvent().Count(), 2u);
 }
 
 TEST_F(DebugManagerTest, PageIsShownOnTopWhileDebugIsOnAndHiddenOnceItIsOff) {

@@ -143,7 +143,7 @@ TEST_F(ServiceLocatorTest, FirstFacadeUseCreatesTheSeventeenServicesInOrderWitho
   client().InitServices();
   EXPECT_TRUE(network.IsCanPlay());
   EXPECT_NE(MM::PlayerManager().Player(), nullptr);
-  EXPECT_EQ(MM::StateManager().AppStateChangeEvent().Count(), 1u) << "the debug service has bound itself";
+  EXPECT_EQ(MM::StateManager().AppStateChangeEvent().Count(), 2u) << "the debug and UI services have bound themselves";
   EXPECT_TRUE(MM::DataManager().LoadingParts() == (std::array<bool, 5>{false, false, true, false, false}))
       << "only the sound service marks its part within Init";
 }

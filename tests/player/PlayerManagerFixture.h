@@ -34,7 +34,10 @@ class RecordingNetwork : public tolvex::INetworkManager {
   void StopClient() override {}
   void RestartClient() override {}
   void NoInternetConnection() override {}
+  std::string Device() const override { return "test device"; }
   void Request_GetVersion(bool, tolvex::RequestParams) override { requests.push_back("GetVersion"); }
+  void Request_LogIn(bool, tolvex::RequestParams) override { requests.push_back("LogIn"); }
+  void Request_LogInOldId(bool, tolvex::RequestParams) override { requests.push_back("LogInOldId"); }
   void Request_GetMyStocksRank(bool, tolvex::RequestParams) override { requests.push_back("GetMyStocksRank"); }
   void Request_GetRank(bool, tolvex::RequestParams) override { requests.push_back("GetRank"); }
   void Request_SendNotification(bool, tolvex::RequestParams) override { requests.push_back("SendNotification"); }

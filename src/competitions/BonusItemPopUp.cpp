@@ -1,0 +1,7 @@
+#include "competitions/BonusItemPopUp.h"
+
+namespace tolvex {
+
+BonusItemPopUp::BonusItemPopUp() : RootElement("BonusItemPopUp") {}
+
+}  // namespace tolvex

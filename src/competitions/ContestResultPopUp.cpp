@@ -1,0 +1,7 @@
+#include "competitions/ContestResultPopUp.h"
+
+namespace tolvex {
+
+ContestResultPopUp::ContestResultPopUp() : RootElement("ContestResultPopUp") {}
+
+}  // namespace tolvex

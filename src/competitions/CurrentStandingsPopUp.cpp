@@ -1,0 +1,7 @@
+#include "competitions/CurrentStandingsPopUp.h"
+
+namespace tolvex {
+
+CurrentStandingsPopUp::CurrentStandingsPopUp() : RootElement("CurrentStandingsPopUp") {}
+
+}  // namespace tolvex

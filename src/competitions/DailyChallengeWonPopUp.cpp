@@ -1,0 +1,7 @@
+#include "competitions/DailyChallengeWonPopUp.h"
+
+namespace tolvex {
+
+DailyChallengeWonPopUp::DailyChallengeWonPopUp() : RootElement("DailyChallengeWonPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "competitions/DailyChallengesPopUp.h"
+
+namespace tolvex {
+
+DailyChallengesPopUp::DailyChallengesPopUp() : RootElement("DailyChallengesPopUp") {}
+
+}  // namespace tolvex

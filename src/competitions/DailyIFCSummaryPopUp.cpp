@@ -1,0 +1,7 @@
+#include "competitions/DailyIFCSummaryPopUp.h"
+
+namespace tolvex {
+
+DailyIFCSummaryPopUp::DailyIFCSummaryPopUp() : RootElement("DailyIFCSummaryPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "competitions/GameRulesPopUp.h"
+
+namespace tolvex {
+
+GameRulesPopUp::GameRulesPopUp() : RootElement("GameRulesPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "competitions/IFCPage.h"
+
+namespace tolvex {
+
+IFCPage::IFCPage() : RootElement("IFCPage") {}
+
+}  // namespace tolvex

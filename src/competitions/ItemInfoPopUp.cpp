@@ -1,0 +1,7 @@
+#include "competitions/ItemInfoPopUp.h"
+
+namespace tolvex {
+
+ItemInfoPopUp::ItemInfoPopUp() : RootElement("ItemInfoPopup") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "competitions/LegendLevelUpCelebrationPopUp.h"
+
+namespace tolvex {
+
+LegendLevelUpCelebrationPopUp::LegendLevelUpCelebrationPopUp() : RootElement("LegendLevelUpCelebrationPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "competitions/LegendsPage.h"
+
+namespace tolvex {
+
+LegendsPage::LegendsPage() : RootElement("LegendsPage") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "competitions/MyStocksStandingsPopUp.h"
+
+namespace tolvex {
+
+MyStocksStandingsPopUp::MyStocksStandingsPopUp() : RootElement("MyStocksStandingsPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "competitions/NextSeasonPopUp.h"
+
+namespace tolvex {
+
+NextSeasonPopUp::NextSeasonPopUp() : RootElement("NextSeasonPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "competitions/NextVanityItemPopUp.h"
+
+namespace tolvex {
+
+NextVanityItemPopUp::NextVanityItemPopUp() : RootElement("NextVanityItemPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "competitions/PowerRankingsPopUp.h"
+
+namespace tolvex {
+
+PowerRankingsPopUp::PowerRankingsPopUp() : RootElement("PowerRankingsPopUp") {}
+
+}  // namespace tolvex

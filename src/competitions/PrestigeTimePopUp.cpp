@@ -1,0 +1,7 @@
+#include "competitions/PrestigeTimePopUp.h"
+
+namespace tolvex {
+
+PrestigeTimePopUp::PrestigeTimePopUp() : RootElement("PrestigeTimePopUp") {}
+
+}  // namespace tolvex

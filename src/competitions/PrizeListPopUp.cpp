@@ -1,0 +1,7 @@
+#include "competitions/PrizeListPopUp.h"
+
+namespace tolvex {
+
+PrizeListPopUp::PrizeListPopUp() : RootElement("PrizeListPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "competitions/TrillionairesStandingsPopUp.h"
+
+namespace tolvex {
+
+TrillionairesStandingsPopUp::TrillionairesStandingsPopUp() : RootElement("TrillionairesStandingsPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "competitions/TwentyFiveCrownCollectPopUp.h"
+
+namespace tolvex {
+
+TwentyFiveCrownCollectPopUp::TwentyFiveCrownCollectPopUp() : RootElement("TwentyFiveCrownCollectPopUp") {}
+
+}  // namespace tolvex

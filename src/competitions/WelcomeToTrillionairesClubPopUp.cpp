@@ -1,0 +1,7 @@
+#include "competitions/WelcomeToTrillionairesClubPopUp.h"
+
+namespace tolvex {
+
+WelcomeToTrillionairesClubPopUp::WelcomeToTrillionairesClubPopUp() : RootElement("WelcomeToTrillionairesClubPopUp") {}
+
+}  // namespace tolvex

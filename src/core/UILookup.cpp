@@ -1,0 +1,22 @@
+#include "core/UILookup.h"
+
+namespace tolvex {
+
+std::string UILookup::LowerCase(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+engine::GameObject& UILookup::Child(const engine::GameObject& root, std::string_view path) {
+  engine::GameObject* child = root.FindChild(path);
+  if (child == nullptr || child->IsDestroyed()) throw UIObjectMissing(pathOf(root, path));
+  return *child;
+}
+
+std::string UILookup::pathOf(const engine::GameObject& root, std::string_view path) {
+  return root.Path() + "/" + std::string(path);
+}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "home/MainMenuPage.h"
+
+namespace tolvex {
+
+MainMenuPage::MainMenuPage() : RootElement("MainMenuPage") {}
+
+}  // namespace tolvex

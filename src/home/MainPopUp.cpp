@@ -1,0 +1,7 @@
+#include "home/MainPopUp.h"
+
+namespace tolvex {
+
+MainPopUp::MainPopUp() : RootElement("MainPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "home/MessagesPage.h"
+
+namespace tolvex {
+
+MessagesPage::MessagesPage() : RootElement("MessagesPage") {}
+
+}  // namespace tolvex

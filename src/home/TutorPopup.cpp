@@ -1,0 +1,7 @@
+#include "home/TutorPopup.h"
+
+namespace tolvex {
+
+TutorPopup::TutorPopup() : RootElement("TutorPopup") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "home/TutorialPage.h"
+
+namespace tolvex {
+
+TutorialPage::TutorialPage() : RootElement("TutorialPage") {}
+
+}  // namespace tolvex

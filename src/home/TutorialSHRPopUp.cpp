@@ -1,0 +1,7 @@
+#include "home/TutorialSHRPopUp.h"
+
+namespace tolvex {
+
+TutorialSHRPopUp::TutorialSHRPopUp() : RootElement("TutorialSHRPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "net/AnotherGameDownloadPopUp.h"
+
+namespace tolvex {
+
+AnotherGameDownloadPopUp::AnotherGameDownloadPopUp() : RootElement("AnotherGameDownloadPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "net/AnotherGameStartedPopUp.h"
+
+namespace tolvex {
+
+AnotherGameStartedPopUp::AnotherGameStartedPopUp() : RootElement("AnotherGameStartedPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "net/ChangeNamePopUp.h"
+
+namespace tolvex {
+
+ChangeNamePopUp::ChangeNamePopUp() : RootElement("ChangeNamePopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "net/CodePopUp.h"
+
+namespace tolvex {
+
+CodePopUp::CodePopUp() : RootElement("CodePopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "net/DiscordPopUp.h"
+
+namespace tolvex {
+
+DiscordPopUp::DiscordPopUp() : RootElement("DiscordPopUp") {}
+
+}  // namespace tolvex

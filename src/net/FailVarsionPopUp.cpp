@@ -1,0 +1,7 @@
+#include "net/FailVarsionPopUp.h"
+
+namespace tolvex {
+
+FailVarsionPopUp::FailVarsionPopUp() : RootElement("FailVersionPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "net/MailPopUp.h"
+
+namespace tolvex {
+
+MailPopUp::MailPopUp() : RootElement("MailPopUp") {}
+
+}  // namespace tolvex

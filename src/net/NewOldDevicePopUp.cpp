@@ -1,0 +1,7 @@
+#include "net/NewOldDevicePopUp.h"
+
+namespace tolvex {
+
+NewOldDevicePopUp::NewOldDevicePopUp() : RootElement("NewOldDevicePopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "net/NoInternetPopUp.h"
+
+namespace tolvex {
+
+NoInternetPopUp::NoInternetPopUp() : RootElement("NoInternetPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "net/NoVideoAvaliablePopUp.h"
+
+namespace tolvex {
+
+NoVideoAvaliablePopUp::NoVideoAvaliablePopUp() : RootElement("NoVideoAvaliablePopUp") {}
+
+}  // namespace tolvex

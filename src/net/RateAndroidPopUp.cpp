@@ -1,0 +1,7 @@
+#include "net/RateAndroidPopUp.h"
+
+namespace tolvex {
+
+RateAndroidPopUp::RateAndroidPopUp() : RootElement("RateAndroidPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "net/RetrieveDataPopUp.h"
+
+namespace tolvex {
+
+RetrieveDataPopUp::RetrieveDataPopUp() : RootElement("RetrieveDataPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "net/SaveDataPopUp.h"
+
+namespace tolvex {
+
+SaveDataPopUp::SaveDataPopUp() : RootElement("SaveDataPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "net/SettingsPopUp.h"
+
+namespace tolvex {
+
+SettingsPopUp::SettingsPopUp() : RootElement("SettingsPopUp") {}
+
+}  // namespace tolvex

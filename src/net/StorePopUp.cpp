@@ -1,0 +1,7 @@
+#include "net/StorePopUp.h"
+
+namespace tolvex {
+
+StorePopUp::StorePopUp() : RootElement("StorePopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "trading/BreakNewsNowPopUp.h"
+
+namespace tolvex {
+
+BreakNewsNowPopUp::BreakNewsNowPopUp() : RootElement("BreakNewsNowPopUp") {}
+
+}  // namespace tolvex

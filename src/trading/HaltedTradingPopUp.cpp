@@ -1,0 +1,7 @@
+#include "trading/HaltedTradingPopUp.h"
+
+namespace tolvex {
+
+HaltedTradingPopUp::HaltedTradingPopUp() : RootElement("HaltedTradingPopUp") {}
+
+}  // namespace tolvex

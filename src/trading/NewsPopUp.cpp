@@ -1,0 +1,7 @@
+#include "trading/NewsPopUp.h"
+
+namespace tolvex {
+
+NewsPopUp::NewsPopUp() : RootElement("NewsPopUp") {}
+
+}  // namespace tolvex

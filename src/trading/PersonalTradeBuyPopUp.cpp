@@ -1,0 +1,7 @@
+#include "trading/PersonalTradeBuyPopUp.h"
+
+namespace tolvex {
+
+PersonalTradeBuyPopUp::PersonalTradeBuyPopUp() : RootElement("PersonalTradeBuyPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "trading/PersonalTradeBuySellPopUp.h"
+
+namespace tolvex {
+
+PersonalTradeBuySellPopUp::PersonalTradeBuySellPopUp() : RootElement("PersonalTradeBuySellPopUp") {}
+
+}  // namespace tolvex

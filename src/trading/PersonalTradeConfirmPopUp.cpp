@@ -1,0 +1,7 @@
+#include "trading/PersonalTradeConfirmPopUp.h"
+
+namespace tolvex {
+
+PersonalTradeConfirmPopUp::PersonalTradeConfirmPopUp() : RootElement("PersonalTradeConfirmPopUp") {}
+
+}  // namespace tolvex

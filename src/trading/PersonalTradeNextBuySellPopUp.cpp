@@ -1,0 +1,7 @@
+#include "trading/PersonalTradeNextBuySellPopUp.h"
+
+namespace tolvex {
+
+PersonalTradeNextBuySellPopUp::PersonalTradeNextBuySellPopUp() : RootElement("PersonalTradeNextBuySellPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "trading/PersonalTradePage.h"
+
+namespace tolvex {
+
+PersonalTradePage::PersonalTradePage() : RootElement("PersonalTradePage") {}
+
+}  // namespace tolvex

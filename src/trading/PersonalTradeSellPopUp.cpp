@@ -1,0 +1,7 @@
+#include "trading/PersonalTradeSellPopUp.h"
+
+namespace tolvex {
+
+PersonalTradeSellPopUp::PersonalTradeSellPopUp() : RootElement("PersonalTradeSellPopUp") {}
+
+}  // namespace tolvex

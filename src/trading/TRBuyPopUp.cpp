@@ -1,0 +1,7 @@
+#include "trading/TRBuyPopUp.h"
+
+namespace tolvex {
+
+TRBuyPopUp::TRBuyPopUp() : RootElement("PersonalTradeBuyPopUp") {}
+
+}  // namespace tolvex

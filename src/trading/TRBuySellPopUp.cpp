@@ -1,0 +1,7 @@
+#include "trading/TRBuySellPopUp.h"
+
+namespace tolvex {
+
+TRBuySellPopUp::TRBuySellPopUp() : RootElement("PersonalTradeBuySellPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "trading/TRConfirmPopUp.h"
+
+namespace tolvex {
+
+TRConfirmPopUp::TRConfirmPopUp() : RootElement("PersonalTradeConfirmPopUp") {}
+
+}  // namespace tolvex

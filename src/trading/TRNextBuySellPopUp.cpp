@@ -1,0 +1,7 @@
+#include "trading/TRNextBuySellPopUp.h"
+
+namespace tolvex {
+
+TRNextBuySellPopUp::TRNextBuySellPopUp() : RootElement("PersonalTradeNextBuySellPopUp") {}
+
+}  // namespace tolvex

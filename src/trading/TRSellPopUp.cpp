@@ -1,0 +1,7 @@
+#include "trading/TRSellPopUp.h"
+
+namespace tolvex {
+
+TRSellPopUp::TRSellPopUp() : RootElement("PersonalTradeSellPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "trading/TradeStocksPopUp.h"
+
+namespace tolvex {
+
+TradeStocksPopUp::TradeStocksPopUp() : RootElement("TradeStocksPopUp") {}
+
+}  // namespace tolvex

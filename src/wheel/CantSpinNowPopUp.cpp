@@ -1,0 +1,7 @@
+#include "wheel/CantSpinNowPopUp.h"
+
+namespace tolvex {
+
+CantSpinNowPopUp::CantSpinNowPopUp() : RootElement("CantSpinNowPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "wheel/ClientInfoMessagePopUp.h"
+
+namespace tolvex {
+
+ClientInfoMessagePopUp::ClientInfoMessagePopUp() : RootElement("ClientInfoMessagePopUp") {}
+
+}  // namespace tolvex

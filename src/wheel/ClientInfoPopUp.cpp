@@ -1,0 +1,7 @@
+#include "wheel/ClientInfoPopUp.h"
+
+namespace tolvex {
+
+ClientInfoPopUp::ClientInfoPopUp() : RootElement("ClientInfoPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "wheel/ClientMessagePopUp.h"
+
+namespace tolvex {
+
+ClientMessagePopUp::ClientMessagePopUp() : RootElement("ClientMessagePopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "wheel/FreeFCPopUp.h"
+
+namespace tolvex {
+
+FreeFCPopUp::FreeFCPopUp() : RootElement("FreeFCPopUp") {}
+
+}  // namespace tolvex

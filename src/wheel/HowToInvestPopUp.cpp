@@ -1,0 +1,7 @@
+#include "wheel/HowToInvestPopUp.h"
+
+namespace tolvex {
+
+HowToInvestPopUp::HowToInvestPopUp() : RootElement("HowToInvestPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "wheel/InstantReopenPopUp.h"
+
+namespace tolvex {
+
+InstantReopenPopUp::InstantReopenPopUp() : RootElement("InstantReopenPopUp") {}
+
+}  // namespace tolvex

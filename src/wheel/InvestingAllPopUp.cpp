@@ -1,0 +1,7 @@
+#include "wheel/InvestingAllPopUp.h"
+
+namespace tolvex {
+
+InvestingAllPopUp::InvestingAllPopUp() : RootElement("InvestingAllPopUp") {}
+
+}  // namespace tolvex

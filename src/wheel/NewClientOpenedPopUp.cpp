@@ -1,0 +1,7 @@
+#include "wheel/NewClientOpenedPopUp.h"
+
+namespace tolvex {
+
+NewClientOpenedPopUp::NewClientOpenedPopUp() : RootElement("NewClientOpenedPopUp") {}
+
+}  // namespace tolvex

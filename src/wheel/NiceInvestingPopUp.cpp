@@ -1,0 +1,7 @@
+#include "wheel/NiceInvestingPopUp.h"
+
+namespace tolvex {
+
+NiceInvestingPopUp::NiceInvestingPopUp() : RootElement("NiceInvestingPopUp") {}
+
+}  // namespace tolvex

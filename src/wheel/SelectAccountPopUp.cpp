@@ -1,0 +1,7 @@
+#include "wheel/SelectAccountPopUp.h"
+
+namespace tolvex {
+
+SelectAccountPopUp::SelectAccountPopUp() : RootElement("SelectAccountPopUp") {}
+
+}  // namespace tolvex

@@ -1,0 +1,7 @@
+#include "wheel/TradeWheelPage.h"
+
+namespace tolvex {
+
+TradeWheelPage::TradeWheelPage() : RootElement("TradeWheelPage") {}
+
+}  // namespace tolvex

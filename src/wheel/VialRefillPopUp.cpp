@@ -1,0 +1,7 @@
+#include "wheel/VialRefillPopUp.h"
+
+namespace tolvex {
+
+VialRefillPopUp::VialRefillPopUp() : RootElement("VialRefillPopUp") {}
+
+}  // namespace tolvex
