@@ -2,6 +2,7 @@
 #include "core/HttpService.h"
 #include "core/LocationPage.h"
 #include "core/MM.h"
+#include "core/Enumerators.h"
 #include "core/Main.h"
 #include "engine/Log.h"
 
@@ -12,8 +13,7 @@ namespace tolvex {
 
 namespace {
 
-// The no-internet popup's key (POPUP_NOINTERNET).
-constexpr auto kNoInternetPopup = static_cast<Enumerators::UIElementEnum>(64);
+constexpr auto kNoInternetPopup = Enumerators::UIElementEnum::POPUP_NOINTERNET;
 
 }  // namespace
 

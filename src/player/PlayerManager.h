@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "core/IService.h"
+#include "core/IUIManager.h"
+#include "core/MM.h"
 #include "net/INetworkManager.h"
 #include "player/IPlayerManager.h"
 
@@ -137,7 +139,9 @@ class PlayerManager : public IPlayerManager, public IService {
 
   ActionInvoker _invoke;
   INetworkManager* _network = nullptr;
-  std::function<void()> _showAreYouSure;
+  std::function<void()> _showAreYouSure = [] {
+    MM::UIManager().ShowPopup(Enumerators::UIElementEnum::POPUP_ARE_YOU_SURE);
+  };
 };
 
 }  // namespace tolvex
