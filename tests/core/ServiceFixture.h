@@ -29,7 +29,7 @@ class ServiceTest : public ::testing::Test {
     std::filesystem::remove_all(dataDirectory);
     engine::DataDirectory::Set(dataDirectory.string());
     engine::EngineOptions options;
-    options.assetsDirectory = "/nonexistent";
+    options.assetsDirectory = gameAssets ? TOLVEX_ASSETS_DIR : "/nonexistent";
     eng = std::make_unique<engine::Engine>(options);
   }
   void TearDown() override {
@@ -59,6 +59,8 @@ class ServiceTest : public ::testing::Test {
 
   std::unique_ptr<engine::Engine> eng;
   std::filesystem::path dataDirectory;
+  // Whether the engine reads the game's own scenes and manifests (set before SetUp runs).
+  bool gameAssets = false;
 };
 
 }  // namespace coretest

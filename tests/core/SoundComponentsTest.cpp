@@ -92,11 +92,8 @@ TEST(SoundAssetsTest, EveryCodeHasAClipAndTheHolderListsThemAll) {
 class ShippedHolderTest : public soundtest::SoundTest {
  protected:
   void SetUp() override {
+    gameAssets = true;
     SoundTest::SetUp();
-    eng.reset();
-    engine::EngineOptions options;
-    options.assetsDirectory = TOLVEX_ASSETS_DIR;
-    eng = std::make_unique<engine::Engine>(options);
   }
 };
 

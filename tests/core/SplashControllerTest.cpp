@@ -17,11 +17,8 @@ namespace {
 class Splash : public coretest::ServiceTest {
  protected:
   void SetUp() override {
+    gameAssets = true;
     ServiceTest::SetUp();
-    eng.reset();
-    engine::EngineOptions options;
-    options.assetsDirectory = TOLVEX_ASSETS_DIR;
-    eng = std::make_unique<engine::Engine>(options);
     tolvex::RegisterGameComponents();
     tolvex::HttpService::Install(std::make_shared<engine::FakeHttpClient>());
     eng->LoadFirstScene("Splash");

@@ -21,11 +21,8 @@ namespace coretest {
 class UIServiceTest : public ServiceTest {
  protected:
   void SetUp() override {
+    gameAssets = true;
     ServiceTest::SetUp();
-    eng.reset();
-    engine::EngineOptions options;
-    options.assetsDirectory = TOLVEX_ASSETS_DIR;
-    eng = std::make_unique<engine::Engine>(options);
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     settingsPath = std::filesystem::path(::testing::TempDir()) /
                    (std::string("ui-") + test->test_suite_name() + "-" + test->name() + ".settings");
