@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/GameSettings.h"
 #include "core/ITimerManager.h"
@@ -76,6 +78,19 @@ class Main : public engine::Component {
   // [country, city] of a geo-location page, cleaned of message separators; both empty when the
   // page cannot be read.
   static std::array<std::string, 2> GetLocationR(std::string_view s);
+
+  // Readers that cut stock quotes out of web quote pages by splitting at single characters and
+  // looking for marker texts. A page that lacks a piece a step needs raises std::out_of_range.
+  using PriceAndChange = std::optional<std::pair<std::string, std::string>>;
+  // 30 rows of [price, change, symbol in lower case]; rows the reading stopped short of stay empty.
+  using QuoteTable = std::array<std::array<std::optional<std::string>, 3>, 30>;
+  static PriceAndChange GetSellfinancialcontent(std::string_view text);
+  static PriceAndChange GetSellmarketwatch(std::string_view text);
+  static std::optional<std::string> GetTime(std::string_view text);
+  // The price, or the text "NULL" when the page has no price marker.
+  static std::string GetSellbigchartsmarketwatch(std::string_view text);
+  static QuoteTable GetSellworldtradingdata(std::string_view text);
+  static QuoteTable GetSellIEXCloud(std::string_view text);
 
   void Configure(const engine::Properties& settings) override;
   void Awake() override;
