@@ -4,6 +4,8 @@
 
 #include "core/DecimalText.h"
 #include "core/Utilites.h"
+
+#include "core/ErrorReport.h"
 #include "engine/Log.h"
 
 namespace tolvex {
@@ -95,8 +97,7 @@ std::string MoneyTextOfAny(const std::any& value, bool isFullName, int numsCount
                            std::string_view groups) {
   auto magnitude = FromAny(value);
   if (!magnitude) {
-    // TODO(debug-log): report through the debug service's error log once it exists.
-    engine::Log::Error("WRONG TYPE!!!");
+    ReportError("WRONG TYPE!!!");
     magnitude = SignedMagnitude{};
   }
   return MoneyText(*magnitude, isFullName, numsCount, ifZeroNumsCount, groups);

@@ -1,6 +1,7 @@
 #include "player/Parser.h"
 
 #include "core/DecimalText.h"
+#include "core/ErrorReport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -242,6 +243,6 @@ std::string Parser::excerpt(std::string_view text) {
 
 void Parser::logEngineError(std::string_view line) { engine::Log::Error(line); }
 
-void Parser::logDebugError(std::string_view line) { engine::Log::Error(line); }
+void Parser::logDebugError(std::string_view line) { ReportError(std::string(line)); }
 
 }  // namespace tolvex
