@@ -86,7 +86,10 @@ std::string MoneyText(SignedMagnitude value, bool isFullName, int numsCount, int
 
   if (value.magnitude == 0) {
     std::string text = sign + "0";
-    if (ifZeroNumsCount > 0) text += "." + std::string(static_cast<size_t>(ifZeroNumsCount), '0');
+    if (ifZeroNumsCount > 0) {
+      text += '.';
+      text.append(static_cast<size_t>(ifZeroNumsCount), '0');
+    }
     return text;
   }
   // Below a million the magnitude always fits.
