@@ -151,7 +151,10 @@ Screen ScreenPrinter::Capture(const engine::Engine& eng) {
   for (const auto& child : canvas->Children()) {
     if (!child->ActiveInHierarchy() || child->IsDestroyed()) continue;
     ScreenSection section{child->Name(), {}};
+    const std::size_t actionsBefore = screen.actions.size();
     readTree(*child, section, screen, next);
+    // A root with nothing to read or tap (a sound holder, an empty layer) is left off the screen.
+    if (section.lines.empty() && screen.actions.size() == actionsBefore) continue;
     screen.sections.push_back(std::move(section));
   }
   return screen;

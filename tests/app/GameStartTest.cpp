@@ -53,7 +53,7 @@ TEST(GameStart, OfflineRunGoesFromTheSplashThroughStartLoadingIntoTheTutorial) {
         << "the services started in StartLoading";
   }
   const Outcome touched = play({"--offline"}, "tap\n");
-  EXPECT_NE(touched.out.find("=== StartLoading  t=1.00s ===\nsoundholder\nstartloadingpage\n  TOLVEX\n"),
+  EXPECT_NE(touched.out.find("=== StartLoading  t=1.00s ===\nstartloadingpage\n  TOLVEX\n"),
             std::string::npos)
       << touched.out;
 }
