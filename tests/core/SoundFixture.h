@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -30,7 +32,10 @@ class SoundTest : public coretest::ServiceTest {
  protected:
   void SetUp() override {
     ServiceTest::SetUp();
-    settingsFile = ::testing::TempDir() + "tolvex-sound-settings.txt";
+    // Tests run as parallel processes, so each gets a settings file of its own.
+    settingsFile = ::testing::TempDir() + "tolvex-sound-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                   std::to_string(::getpid()) + ".txt";
     std::remove(settingsFile.c_str());
     settings = std::make_unique<engine::SettingsStore>(settingsFile);
     engine::SettingsStore::SetInstance(settings.get());
