@@ -10,16 +10,6 @@
 
 namespace tolvex {
 
-namespace {
-
-float worldAngleZ(const engine::GameObject* o) {
-  float angle = 0;
-  for (; o != nullptr; o = o->Parent()) angle += o->transform().localEulerAngles.z;
-  return angle;
-}
-
-}  // namespace
-
 engine::GameObject* Utilites::CreateObject(const engine::GameObject& obj, engine::Vector3 pos) {
   return CreateObject(obj, nullptr, pos);
 }
@@ -27,17 +17,7 @@ engine::GameObject* Utilites::CreateObject(const engine::GameObject& obj, engine
 engine::GameObject* Utilites::CreateObject(const engine::GameObject& obj, engine::GameObject* parent,
                                            engine::Vector3 pos) {
   engine::GameObject* copy = engine::GameObject::Instantiate(obj, nullptr);
-  if (parent != nullptr) {
-    const float angle = worldAngleZ(copy);
-    const engine::Vector3 scale = copy->transform().LossyScale();
-    copy->SetParent(parent, true);
-    auto& t = copy->transform();
-    t.localEulerAngles.z = angle - worldAngleZ(parent);
-    const engine::Vector3 parentScale = parent->transform().LossyScale();
-    t.localScale = {parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
-                    parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
-                    parentScale.z != 0 ? scale.z / parentScale.z : scale.z};
-  }
+  if (parent != nullptr) copy->SetParent(parent, true);
   copy->transform().localPosition = pos;
   return copy;
 }

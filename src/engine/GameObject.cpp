@@ -88,11 +88,21 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   for (GameObject* p = parent; p != nullptr; p = p->parent_)
     if (p == this) throw std::logic_error("an object cannot be parented under itself");
   const Vector3 world = transform_.Position();
+  const float worldAngle = transform_.WorldRotationZ();
+  const Vector3 worldScale = transform_.LossyScale();
   auto self = std::static_pointer_cast<GameObject>(shared_from_this());
   auto& engine = Engine::Current();
   engine.detach(*this);
   engine.insert(self, parent);
-  if (worldPositionStays) transform_.SetPosition(world);
+  if (!worldPositionStays) return;
+  // Keep where the object is, how it is turned and how large it is in the world.
+  const float parentAngle = parent != nullptr ? parent->transform().WorldRotationZ() : 0.0f;
+  const Vector3 parentScale = parent != nullptr ? parent->transform().LossyScale() : Vector3::One();
+  transform_.localEulerAngles.z = worldAngle - parentAngle;
+  transform_.localScale = {parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+                           parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
+                           parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z};
+  transform_.SetPosition(world);
 }
 
 GameObject* GameObject::Child(std::size_t index) const {

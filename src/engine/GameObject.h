@@ -38,6 +38,7 @@ class GameObject : public Object {
 
   GameObject* Parent() const { return parent_; }
   GameObject* Root();
+  // With worldPositionStays the object keeps its world position, rotation about z and scale.
   void SetParent(GameObject* parent, bool worldPositionStays = false);
   std::size_t ChildCount() const { return children_.size(); }
   GameObject* Child(std::size_t index) const;

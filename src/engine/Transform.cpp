@@ -13,12 +13,6 @@ Vector3 rotateZ(Vector3 v, float degrees) {
   const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
   return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
-
-float worldAngle(const GameObject* object) {
-  float angle = 0;
-  for (; object != nullptr; object = object->Parent()) angle += object->transform().localEulerAngles.z;
-  return angle;
-}
 }  // namespace
 
 Transform& Transform::operator=(const Transform& other) {
@@ -36,7 +30,7 @@ Vector3 Transform::Position() const {
   const Transform& pt = parent->transform();
   const Vector3 scale = pt.LossyScale();
   const Vector3 scaled{localPosition.x * scale.x, localPosition.y * scale.y, localPosition.z * scale.z};
-  return pt.Position() + rotateZ(scaled, worldAngle(parent));
+  return pt.Position() + rotateZ(scaled, parent->transform().WorldRotationZ());
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -47,9 +41,15 @@ void Transform::SetPosition(Vector3 world) {
   }
   const Transform& pt = parent->transform();
   const Vector3 scale = pt.LossyScale();
-  const Vector3 local = rotateZ(world - pt.Position(), -worldAngle(parent));
+  const Vector3 local = rotateZ(world - pt.Position(), -parent->transform().WorldRotationZ());
   localPosition = {scale.x != 0 ? local.x / scale.x : 0, scale.y != 0 ? local.y / scale.y : 0,
                    scale.z != 0 ? local.z / scale.z : 0};
+}
+
+float Transform::WorldRotationZ() const {
+  float angle = 0;
+  for (const GameObject* o = owner_; o != nullptr; o = o->Parent()) angle += o->transform().localEulerAngles.z;
+  return angle;
 }
 
 float Transform::RotationZ() const {

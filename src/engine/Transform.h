@@ -25,6 +25,8 @@ class Transform {
   void SetPosition(Vector3 world);
   // The angle about z, read as 0 to 360.
   float RotationZ() const;
+  // The sum of the angles about z from the root down to this object.
+  float WorldRotationZ() const;
   void SetRotationZ(float degrees) { localEulerAngles.z = degrees; }
   Vector3 LossyScale() const;
 

@@ -207,3 +207,20 @@ TEST_F(EngineTest, HookErrorsAreLoggedAndTheFrameGoesOn) {
   EXPECT_TRUE(log.Contains("boom"));
   EXPECT_EQ(main->updates, 2);
 }
+
+TEST_F(EngineTest, ReparentingCanKeepWorldPlacement) {
+  GameObject* parent = GameObject::Create("Parent");
+  parent->transform().localPosition = {10, 0, 0};
+  parent->transform().localEulerAngles.z = 90;
+  parent->transform().localScale = {2, 2, 1};
+  GameObject* child = GameObject::Create("Child");
+  child->transform().localPosition = {10, 4, 0};
+  child->SetParent(parent, true);
+  EXPECT_NEAR(child->transform().Position().x, 10, 1e-4);
+  EXPECT_NEAR(child->transform().Position().y, 4, 1e-4);
+  EXPECT_FLOAT_EQ(child->transform().WorldRotationZ(), 0);
+  EXPECT_FLOAT_EQ(child->transform().LossyScale().x, 1);
+  GameObject* other = GameObject::Create("Other");
+  other->SetParent(parent);
+  EXPECT_FLOAT_EQ(other->transform().WorldRotationZ(), 90) << "without it the local placement is kept";
+}
