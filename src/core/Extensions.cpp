@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/DecimalText.h"
+#include "core/AsciiText.h"
 
 namespace tolvex {
 
@@ -13,13 +14,7 @@ std::string Extensions::VectorToString(engine::Vector3 vector) {
 }
 
 engine::Vector3 Extensions::StringToVector(std::string_view str) {
-  std::vector<std::string_view> pieces;
-  for (std::size_t start = 0;;) {
-    const auto semicolon = str.find(';', start);
-    pieces.push_back(str.substr(start, semicolon == std::string_view::npos ? std::string_view::npos : semicolon - start));
-    if (semicolon == std::string_view::npos) break;
-    start = semicolon + 1;
-  }
+  const auto pieces = SplitKeepingEmpty(str, ';');
   if (pieces.size() < 3) throw std::invalid_argument("a vector text needs three pieces: " + std::string(str));
   float values[3];
   for (int i = 0; i < 3; ++i) {

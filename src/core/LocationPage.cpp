@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/AsciiText.h"
 #include "player/Parser.h"
 
 namespace tolvex {
@@ -10,17 +11,6 @@ namespace {
 
 // The separators of the server messages' fields.
 constexpr std::string_view kMessageSeparators[] = {"\u25B2", "\u25BC", "\u253C", "\u252C"};
-
-std::vector<std::string_view> splitKeepingEmpty(std::string_view text, char at) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  for (std::size_t found = text.find(at); found != std::string_view::npos; found = text.find(at, start)) {
-    parts.push_back(text.substr(start, found - start));
-    start = found + 1;
-  }
-  parts.push_back(text.substr(start));
-  return parts;
-}
 
 std::string valueIn(std::string_view part) { return std::string(part.substr(0, part.find('<'))); }
 
@@ -31,7 +21,7 @@ void eraseAll(std::string& text, std::string_view piece) {
 }  // namespace
 
 std::optional<std::array<std::string, 2>> LocationPage::Parse(std::string_view page) {
-  const std::vector<std::string_view> parts = splitKeepingEmpty(page, '>');
+  const std::vector<std::string_view> parts = SplitKeepingEmpty(page, '>');
   std::array<std::string, 2> location;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const bool country = parts[i].find("Country") != std::string_view::npos;

@@ -2,22 +2,11 @@
 #include <vector>
 
 #include "core/Main.h"
+#include "core/AsciiText.h"
 
 namespace tolvex {
 
 namespace {
-
-// Every piece between the separators, empty ones included.
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = text.find(separator, start);
-    pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return pieces;
-    start = at + 1;
-  }
-}
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -30,13 +19,6 @@ std::string_view upTo(std::string_view text, char end) { return text.substr(0, t
 
 std::string_view beforePercent(std::string_view text) { return upTo(text, '%'); }
 
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 std::string withoutCommasAndColons(std::string_view text) {
   std::string out;
   for (char c : text)
@@ -47,17 +29,17 @@ std::string withoutCommasAndColons(std::string_view text) {
 }  // namespace
 
 Main::PriceAndChange Main::GetSellfinancialcontent(std::string_view text) {
-  const auto pieces = split(text, '&');
+  const auto pieces = SplitKeepingEmpty(text, '&');
   std::optional<std::string> price, change;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (!contains(pieces[i], "id=\"quotenav1_field_price")) continue;
-    const auto parts = split(pieces[i], '>');
+    const auto parts = SplitKeepingEmpty(pieces[i], '>');
     for (std::size_t j = 0; j < parts.size(); ++j) {
       if (!contains(parts[j], "quotenav1_field_price")) continue;
       price = std::string(upTo(piece(parts, j + 1), '<'));
       break;
     }
-    const auto changeParts = split(piece(pieces, i + 1), '(');
+    const auto changeParts = SplitKeepingEmpty(piece(pieces, i + 1), '(');
     for (std::size_t k = 0; k < changeParts.size(); ++k) {
       if (!contains(changeParts[k], "quotenav1_field_change")) continue;
       change = contains(changeParts[k], "unchanged") ? std::string("0")
@@ -71,22 +53,22 @@ Main::PriceAndChange Main::GetSellfinancialcontent(std::string_view text) {
 
 Main::PriceAndChange Main::GetSellmarketwatch(std::string_view text) {
   std::optional<std::string> price, change;
-  for (std::string_view tag : split(beforePercent(text), '<')) {
-    if (!price && contains(tag, "name=\"price\"")) price = std::string(piece(split(tag, '"'), 3));
-    if (!change && contains(tag, "name=\"priceChangePercent\"")) change = std::string(piece(split(tag, '"'), 3));
+  for (std::string_view tag : SplitKeepingEmpty(beforePercent(text), '<')) {
+    if (!price && contains(tag, "name=\"price\"")) price = std::string(piece(SplitKeepingEmpty(tag, '"'), 3));
+    if (!change && contains(tag, "name=\"priceChangePercent\"")) change = std::string(piece(SplitKeepingEmpty(tag, '"'), 3));
     if (price && change) return std::make_pair(*price, *change);
   }
   return std::nullopt;
 }
 
 std::optional<std::string> Main::GetTime(std::string_view text) {
-  for (std::string_view tag : split(beforePercent(text), '<'))
-    if (contains(tag, "data-prop=\"hours\"")) return std::string(piece(split(tag, '>'), 1));
+  for (std::string_view tag : SplitKeepingEmpty(beforePercent(text), '<'))
+    if (contains(tag, "data-prop=\"hours\"")) return std::string(piece(SplitKeepingEmpty(tag, '>'), 1));
   return std::nullopt;
 }
 
 std::string Main::GetSellbigchartsmarketwatch(std::string_view text) {
-  const auto pieces = split(text, '>');
+  const auto pieces = SplitKeepingEmpty(text, '>');
   for (std::size_t i = 0; i < pieces.size(); ++i)
     if (contains(pieces[i], "Last:</span")) return std::string(upTo(piece(pieces, i + 2), '<'));
   return "NULL";
@@ -94,13 +76,13 @@ std::string Main::GetSellbigchartsmarketwatch(std::string_view text) {
 
 Main::QuoteTable Main::GetSellworldtradingdata(std::string_view text) {
   QuoteTable table{};
-  const auto records = split(piece(split(text, '['), 1), '}');
+  const auto records = SplitKeepingEmpty(piece(SplitKeepingEmpty(text, '['), 1), '}');
   for (std::size_t r = 0; r < table.size(); ++r) {
-    const auto parts = split(piece(records, r), '"');
+    const auto parts = SplitKeepingEmpty(piece(records, r), '"');
     bool priceFound = false, changeFound = false;
     for (std::size_t i = 0; i < parts.size(); ++i) {
       if (!priceFound) {
-        if (contains(parts[i], "symbol")) table[r][2] = lower(piece(parts, i + 2));
+        if (contains(parts[i], "symbol")) table[r][2] = AsciiLowerCase(piece(parts, i + 2));
         if (contains(parts[i], "price")) {
           table[r][0] = std::string(piece(parts, i + 2));
           priceFound = true;
@@ -118,13 +100,13 @@ Main::QuoteTable Main::GetSellworldtradingdata(std::string_view text) {
 
 Main::QuoteTable Main::GetSellIEXCloud(std::string_view text) {
   QuoteTable table{};
-  const auto records = split(text, '{');
+  const auto records = SplitKeepingEmpty(text, '{');
   for (std::size_t r = 0; r < table.size(); ++r) {
-    const auto parts = split(piece(records, r + 1), '"');
+    const auto parts = SplitKeepingEmpty(piece(records, r + 1), '"');
     bool priceFound = false, changeFound = false;
     for (std::size_t i = 0; i < parts.size(); ++i) {
       if (!priceFound) {
-        if (contains(parts[i], "symbol")) table[r][2] = lower(piece(parts, i + 2));
+        if (contains(parts[i], "symbol")) table[r][2] = AsciiLowerCase(piece(parts, i + 2));
         if (contains(parts[i], "latestPrice")) {
           table[r][0] = withoutCommasAndColons(piece(parts, i + 1));
           priceFound = true;

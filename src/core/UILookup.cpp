@@ -1,13 +1,10 @@
 #include "core/UILookup.h"
 
+#include "core/AsciiText.h"
+
 namespace tolvex {
 
-std::string UILookup::LowerCase(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
+std::string UILookup::LowerCase(std::string_view name) { return AsciiLowerCase(name); }
 
 engine::GameObject& UILookup::Child(const engine::GameObject& root, std::string_view path) {
   engine::GameObject* child = root.FindChild(path);
