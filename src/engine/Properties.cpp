@@ -135,4 +135,11 @@ void Properties::Set(std::string key, Properties value) {
   fields_.emplace_back(std::move(key), std::move(value));
 }
 
+Properties Properties::Without(std::string_view key) const {
+  Properties copy = *this;
+  if (kind_ == Kind::Map)
+    std::erase_if(copy.fields_, [key](const auto& field) { return field.first == key; });
+  return copy;
+}
+
 }  // namespace engine

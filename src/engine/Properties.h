@@ -46,6 +46,8 @@ class Properties {
   std::vector<float> Floats(std::string_view key) const;
 
   void Set(std::string key, Properties value);
+  // A copy of a map without the field `key` (anything else is copied as it is).
+  Properties Without(std::string_view key) const;
 
  private:
   Kind kind_ = Kind::Null;

@@ -88,7 +88,7 @@ void DataManager::runLoadingStep(int step) {
     return;
   }
   if (step != 1) return;
-  _loadingParts[0] = true;
+  _loadingParts[LoadingPart::LocalData] = true;
   StorageData::IncreaseCounter(_storageData.sessionsCounter);
   StorageData::IncreaseCounter(_storageData.rateCounter);
   // Listeners still see the loading as unfinished, so their own saves write nothing yet; a
