@@ -7,7 +7,7 @@
 
 #include "engine/DateTime.h"
 #include "player/Parser.h"
-#include "player/StorageData.h"
+#include "core/StorageData.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/WorkerThread.h"
+#include "core/IStateManager.h"
 
 namespace tolvex {
 

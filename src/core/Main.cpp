@@ -11,6 +11,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "core/IDebugManager.h"
+#include "core/INetworkManager.h"
+#include "core/IStateManager.h"
+#include "core/ITimerManager.h"
+#include "core/IUIManager.h"
 
 namespace tolvex {
 

@@ -5,6 +5,8 @@
 #include "core/Enumerators.h"
 #include "core/Main.h"
 #include "engine/Log.h"
+#include "core/INetworkManager.h"
+#include "core/IUIManager.h"
 
 namespace tolvex {
 

@@ -8,6 +8,7 @@
 #include "core/TypeName.h"
 #include "core/UILookup.h"
 #include "engine/GameObject.h"
+#include "core/IDebugManager.h"
 
 namespace tolvex {
 

@@ -2,6 +2,8 @@
 
 #include "core/MM.h"
 #include "engine/GameObject.h"
+#include "core/IDataManager.h"
+#include "core/IStateManager.h"
 
 namespace tolvex {
 

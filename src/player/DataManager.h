@@ -4,7 +4,7 @@
 
 #include "core/IService.h"
 #include "core/ITimerManager.h"
-#include "player/IDataManager.h"
+#include "core/IDataManager.h"
 
 namespace tolvex {
 
