@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -127,7 +126,7 @@ void SettingsStore::load() {
   // The lines are not quoted: they may hold an account id.
   const std::string what = "The settings file " + path_ + " has " + std::to_string(badLines) +
                            (badLines == 1 ? " line" : " lines") + " that cannot be read (the first is line " +
-                           std::to_string(firstBad) + "); they are skipped";
+                           std::to_string(firstBad) + (badLines == 1 ? "); it is skipped" : "); they are skipped");
   try {
     const std::string copy = FreeCopyName(path_, "unreadable");
     WriteFileAtomically(copy, contents);
