@@ -17,7 +17,8 @@ class Properties {
   static Properties Scalar(std::string text);
   static Properties List(std::vector<Properties> items);
   static Properties Map(std::vector<std::pair<std::string, Properties>> fields);
-  // Parses YAML text; throws std::runtime_error with the parser's reason on bad input.
+  // Parses YAML text; throws std::runtime_error with the parser's reason on bad input. Aliases
+  // (*name) are refused.
   static Properties ParseYaml(std::string_view text);
 
   Kind GetKind() const { return kind_; }
