@@ -1,5 +1,6 @@
 #include "core/ButtonClickAnim.h"
 
+#include "core/UIManager.h"
 #include "engine/Properties.h"
 #include "engine/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -31,10 +32,11 @@ void ButtonClickAnim::Awake() {
 }
 
 void ButtonClickAnim::OnEnable() {
-  // The dispatcher that is delivering input now; one that is already off (another flash, or the
-  // scene keeps input off) is left as it is and not switched on afterwards.
+  // The dispatcher the UI manager took at the last state change; one that is already off (another
+  // flash, or the scene keeps input off) is left as it is and not switched on afterwards.
   eventSystemGO = nullptr;
-  if (engine::EventSystem* system = engine::EventSystem::Current()) {
+  engine::EventSystem* system = UIManager::currentEventSystem.Get();
+  if (system != nullptr && system->IsActiveAndEnabled()) {
     eventSystemGO = &system->gameObject();
     system->gameObject().SetActive(false);
   }
@@ -61,8 +63,10 @@ void ButtonClickAnim::Update() {
 }
 
 void ButtonClickAnim::OnDisable() {
-  // Only the object this flash switched off is switched on again.
-  if (engine::GameObject* system = eventSystemGO.Get()) system->SetActive(true);
+  // Only the object this flash switched off is switched on again, and only while the UI manager
+  // still has a dispatcher.
+  engine::GameObject* system = eventSystemGO.Get();
+  if (UIManager::currentEventSystem.Get() != nullptr && system != nullptr) system->SetActive(true);
   eventSystemGO = nullptr;
   if (engine::Button* button = thisButton.Get()) button->SetInteractable(enableAfterFinish);
   ResetValues(false);

@@ -32,6 +32,7 @@ engine::Text* textOf(engine::GameObject* page, const char* child) {
 uint64_t DebugManager::LineCouner() {
   if (_lineCouner > MaxLinesBeforeClear && _textDebug) {
     _lineCouner = 0;
+    _cachDebug.clear();
     _textDebug->SetText("");
   }
   return _lineCouner;
@@ -41,7 +42,7 @@ void DebugManager::Log(const std::string& message) {
   if (!GameSettings::Current().useDebug) return;
   _lineCouner = LineCouner() + 1;
   engine::Log::Info(message);
-  if (engine::Text* text = _textDebug.Get()) text->SetText(text->GetText() + message + "\n");
+  append(message + "\n");
 }
 
 void DebugManager::LogError(const std::string& errorMessage) {
@@ -49,7 +50,14 @@ void DebugManager::LogError(const std::string& errorMessage) {
   _lineCouner = LineCouner() + 1;
   const std::string line = engine::Engine::Current().LocalNow().ToString() + " " +
                            std::to_string(engine::CurrentThreadNumber()) + " ERROR: " + errorMessage;
-  if (engine::Text* text = _textDebug.Get()) text->SetText(text->GetText() + "<color=red>" + line + "</color>\n");
+  append("<color=red>" + line + "</color>\n");
+}
+
+// The service owns the log's text: the page of a scene may already be gone when the change that
+// re-binds is announced, so the text is never read back from a widget.
+void DebugManager::append(const std::string& line) {
+  _cachDebug += line;
+  if (engine::Text* text = _textDebug.Get()) text->SetText(_cachDebug);
 }
 
 // A scene without the page (or without a canvas) is reported by Init.
@@ -96,7 +104,6 @@ void DebugManager::OnSceneChange() { rebind(); }
 void DebugManager::StateChange(Enumerators::ApplicationState) { rebind(); }
 
 void DebugManager::rebind() {
-  if (engine::Text* text = _textDebug.Get()) _cachDebug = text->GetText();
   _subscriptions.Clear();
   Init();
 }

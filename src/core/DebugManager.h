@@ -40,12 +40,14 @@ class DebugManager : public IDebugManager, public IService {
 
  private:
   void rebind();
+  void append(const std::string& line);
   engine::GameObject* findPage();
 
   engine::Ref<engine::Text> _textDebug;
   engine::Ref<engine::Text> _textTime;
   uint64_t _lineCouner = 0;
   engine::Ref<engine::GameObject> _debugPage;
+  // The log's text, kept here and copied to whichever page is bound.
   std::string _cachDebug;
   Subscriptions _subscriptions;
   // The scene whose missing page has been reported, so a scene without one is reported once.

@@ -3,6 +3,11 @@
 #include "core/Enumerators.h"
 #include "engine/Delegate.h"
 #include "engine/Event.h"
+#include "engine/platform/DeviceInfo.h"
+
+namespace engine {
+class CanvasScaler;
+}
 
 namespace tolvex {
 
@@ -46,6 +51,8 @@ class IStateManager {
   virtual float GetAsyncProgress() const = 0;
   // The one way to change the application state.
   virtual void ChangeApplicationState(Enumerators::ApplicationState appState) = 0;
+  // Turns the screen and has the canvas scale from the full-HD resolution of that orientation.
+  virtual void ChangeOrientation(engine::CanvasScaler& canvasScaler, engine::ScreenOrientation screenOrientation) = 0;
 };
 
 }  // namespace tolvex

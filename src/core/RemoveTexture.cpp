@@ -8,6 +8,7 @@
 #include "engine/Properties.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/MainCamera.h"
 #include "engine/platform/Renderer.h"
 #include "engine/platform/ScreenHitTest.h"
 #include "engine/ui/WidgetSettings.h"
@@ -165,6 +166,14 @@ void RemoveTexture::ClearAll() {
   engine::Color tint = scratchMaterial->GetColor();
   tint.a -= kFadeRate * engine::Time::DeltaTime();
   scratchMaterial->SetColor(tint);
+}
+
+engine::Rect RemoveTexture::BoundsToScreenSpace(const engine::Bounds& bounds) {
+  const engine::Vector3 low = bounds.Min();
+  const engine::Vector3 high = bounds.Max();
+  const engine::Vector2 p = engine::MainCamera::WorldToScreenPoint(engine::Vector3(low.x, low.y, bounds.center.z));
+  const engine::Vector2 q = engine::MainCamera::WorldToScreenPoint(engine::Vector3(high.x, high.y, bounds.center.z));
+  return engine::Rect{p.x, p.y, q.x - p.x, q.y - p.y};
 }
 
 }  // namespace tolvex

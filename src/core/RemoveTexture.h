@@ -52,6 +52,9 @@ class RemoveTexture : public engine::Component {
   void SetIsTextureAlphaZero(bool value) { isTextureAlphaZero_ = value; }
   bool IsScreenCleared() const { return false; }
   void SetIsScreenCleared(bool) {}
+  // The box's screen rectangle through the main camera: from its smallest corner to its largest,
+  // both at the box's centre depth.
+  static engine::Rect BoundsToScreenSpace(const engine::Bounds& bounds);
 
   // The working copy the plane shows; nullptr before the start.
   const std::shared_ptr<engine::Texture>& CopiedTexture() const { return copiedTexture; }

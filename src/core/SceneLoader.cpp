@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "core/DecimalText.h"
+#include "core/IDebugManager.h"
 #include "core/Main.h"
+#include "core/MM.h"
 #include "engine/Engine.h"
 
 namespace tolvex {
@@ -19,6 +22,7 @@ engine::Routine loadAfterDelay(std::string sceneName, double delay) {
 std::string SceneLoader::_nameScene;
 engine::RoutineId SceneLoader::_waitingLoad = 0;
 engine::Ref<Main> SceneLoader::_waitingHost;
+std::shared_ptr<engine::SceneLoadOperation> SceneLoader::_scene;
 
 std::string SceneLoader::GetSceneName(Enumerators::Scene scene) {
   using enum Enumerators::Scene;
@@ -54,6 +58,27 @@ void SceneLoader::cancelWaitingLoad() {
   if (Main* host = _waitingHost.Get()) host->StopRoutine(_waitingLoad);
   _waitingLoad = 0;
   _waitingHost.Reset();
+}
+
+void SceneLoader::LoadSceneInBackground() {
+  Main* host = Main::Instance();
+  if (host == nullptr) throw std::logic_error("No app entry object to load the scene '" + _nameScene + "' on");
+  host->StartRoutine(backgroundLoad());
+}
+
+engine::Routine SceneLoader::backgroundLoad() {
+  _scene = engine::SceneLoadOperation::Start(_nameScene);
+  _scene->AllowSceneActivation(false);
+  auto done = engine::WaitUntil([operation = _scene] { return operation->IsDone(); });
+  co_await done;
+}
+
+void SceneLoader::ActivateScene() {
+  if (_scene) _scene->AllowSceneActivation(true);
+}
+
+void SceneLoader::CheckLoading() {
+  if (_scene && !_scene->IsDone()) MM::DebugManager().Log("!!!!!!!!!!!!!!loading" + DecimalText::General(_scene->Progress()));
 }
 
 }  // namespace tolvex

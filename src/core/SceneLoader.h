@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/Enumerators.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/SceneLoadOperation.h"
 
 namespace tolvex {
 
@@ -24,8 +26,19 @@ class SceneLoader {
   // Loads the scene after 0.01 s of game time, waiting on the app entry object, which lives across
   // scene loads. Throws std::logic_error when there is no app entry object to wait on.
   static void AsyncLoadScene(const std::string& sceneName);
-  // The progress of a background load; none is ever started, so always 0.
-  static float Progress() { return 0.0f; }
+  // The progress of the background load, 0 when none was started.
+  static float Progress() { return _scene ? _scene->Progress() : 0.0f; }
+
+  // Starts, on the app entry object, a background load of the last requested scene that holds
+  // the scene back until ActivateScene. The game loads scenes with the two calls above instead.
+  // Throws std::logic_error when there is no app entry object.
+  static void LoadSceneInBackground();
+  // Lets the background load replace the current scene.
+  static void ActivateScene();
+  // The per-frame check of a background load: logs its progress while one is under way.
+  static void CheckLoading();
+  // Forgets the background load (a new engine starts without one).
+  static void ForgetBackgroundLoad() { _scene.reset(); }
 
   // The name of the last requested scene.
   static const std::string& NameScene() { return _nameScene; }
@@ -34,11 +47,13 @@ class SceneLoader {
 
  private:
   static void cancelWaitingLoad();
+  static engine::Routine backgroundLoad();
 
   static std::string _nameScene;
   // The delayed load that is waiting, with its host: once the host is gone, so is the routine.
   static engine::RoutineId _waitingLoad;
   static engine::Ref<Main> _waitingHost;
+  static std::shared_ptr<engine::SceneLoadOperation> _scene;
 };
 
 }  // namespace tolvex

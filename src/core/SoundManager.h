@@ -18,6 +18,7 @@
 #include "engine/Vector.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/EventTrigger.h"
 
 namespace tolvex {
 
@@ -48,6 +49,12 @@ class SoundManager : public ISoundManager, public IService {
     engine::Ref<engine::AudioSource> source;
     Enumerators::MusicCode soundCode = Enumerators::MusicCode::None;
     Enumerators::SFXCode SFxCode = Enumerators::SFXCode::None;
+  };
+
+  // The clips that belong to one kind of input event.
+  struct SoundsByType {
+    engine::EventTriggerType eventsSounds = engine::EventTriggerType::PointerDown;
+    std::vector<std::shared_ptr<const engine::AudioClip>> clips;
   };
 
   // The background music's share of the music volume.

@@ -4,6 +4,7 @@
 #include "core/SceneLoader.h"
 #include "core/IDataManager.h"
 #include "core/IUIManager.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace tolvex {
 
@@ -97,5 +98,14 @@ void StateManager::ChangeLoadScene() {
 void StateManager::ChangeAppLoadScene() { _appStateChangeEvent.Raise(ApplicationState::STATE_LOADING); }
 
 float StateManager::GetAsyncProgress() const { return SceneLoader::Progress(); }
+
+void StateManager::ChangeOrientation(engine::CanvasScaler& canvasScaler, engine::ScreenOrientation screenOrientation) {
+  engine::DeviceInfo::Current().SetOrientation(screenOrientation);
+  canvasScaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  canvasScaler.SetReferenceResolution(screenOrientation == engine::ScreenOrientation::LandscapeLeft
+                                          ? engine::Vector2(1920, 1080)
+                                          : engine::Vector2(1080, 1920));
+  canvasScaler.SetMatchMode(engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+}
 
 }  // namespace tolvex

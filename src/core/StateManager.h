@@ -30,6 +30,7 @@ class StateManager : public IStateManager, public IService {
   void ChangeAppLoadScene() override;
   float GetAsyncProgress() const override;
   void ChangeApplicationState(Enumerators::ApplicationState appState) override;
+  void ChangeOrientation(engine::CanvasScaler& canvasScaler, engine::ScreenOrientation screenOrientation) override;
 
   // Back to no state; the loading counter starts over.
   void Init() override;

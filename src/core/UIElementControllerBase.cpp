@@ -50,6 +50,10 @@ void UIElementControllerBase::Update() {
   }
 }
 
+std::shared_ptr<UIElement> UIElementControllerBase::ShowElement(Enumerators::UIElementEnum key, const std::any&) {
+  return ShowElement(key);
+}
+
 std::shared_ptr<UIElement> UIElementControllerBase::ShowElement(Enumerators::UIElementEnum key) {
   std::shared_ptr<UIElement> element = GetElement(key);
   if (!element) return nullptr;

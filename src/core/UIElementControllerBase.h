@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -32,6 +33,8 @@ class UIElementControllerBase {
   // Shows the element (also when it is shown already) and appends it to the shown list unless it
   // stands there; null for an unregistered key.
   std::shared_ptr<UIElement> ShowElement(Enumerators::UIElementEnum key);
+  // The same; `data` is for the element and unused so far.
+  std::shared_ptr<UIElement> ShowElement(Enumerators::UIElementEnum key, const std::any& data);
   // Hides the element (also when it is not shown) and takes it off the shown list.
   void HideElement(Enumerators::UIElementEnum key);
   std::shared_ptr<UIElement> GetElement(Enumerators::UIElementEnum key) const;

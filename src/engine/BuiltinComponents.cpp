@@ -7,6 +7,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -37,6 +38,7 @@ void RegisterBuiltinComponents() {
   r.Add<InputField>("InputField");
   r.Add<ScrollRect>("ScrollRect");
   r.Add<CanvasGroup>("CanvasGroup");
+  r.Add<CanvasScaler>("CanvasScaler");
   r.Add<Outline>("Outline");
   r.Add<HorizontalLayoutGroup>("HorizontalLayoutGroup");
   r.Add<UILineRenderer>("UILineRenderer");

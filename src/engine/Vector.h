@@ -25,4 +25,18 @@ struct Vector3 {
   static constexpr Vector3 One() { return {1, 1, 1}; }
 };
 
+// An axis-aligned box: its centre and half its size on each axis.
+struct Bounds {
+  Vector3 center;
+  Vector3 extents;
+  constexpr Vector3 Min() const { return center - extents; }
+  constexpr Vector3 Max() const { return center + extents; }
+};
+
+// A screen rectangle: its corner with the smallest coordinates, and its width and height.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  constexpr bool operator==(const Rect&) const = default;
+};
+
 }  // namespace engine

@@ -357,8 +357,7 @@ class Parser {
 
   // The engine's log, where the record readers' failures go.
   static void logEngineError(std::string_view line);
-  // The debug service's error log. That service does not exist yet, so this writes to the engine's
-  // log; point it at the debug service once it does.
+  // The debug service's error log; before the services run, the engine's log.
   static void logDebugError(std::string_view line);
 };
 

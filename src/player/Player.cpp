@@ -193,6 +193,8 @@ const std::map<std::string, Player::ChangeOperation>& Player::changeActions() {
   return actions;
 }
 
+bool Player::HasChangeAction(const std::string& name) { return changeActions().count(name) != 0; }
+
 void Player::InvokeAction(const SyncData& syncData) {
   IDebugManager& debug = MM::DebugManager();
   const std::string id = uniqID.value_or("");

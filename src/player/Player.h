@@ -59,6 +59,8 @@ class Player : public std::enable_shared_from_this<Player> {
   // Runs the change action named in `syncData` on this record; throws std::invalid_argument for a
   // name that is no change action.
   void InvokeAction(const SyncData& syncData);
+  // Whether `name` is one of the change actions InvokeAction runs.
+  static bool HasChangeAction(const std::string& name);
 
   // The lowest of the five vanity levels.
   int32_t GetLevel() const;

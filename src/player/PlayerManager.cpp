@@ -118,9 +118,11 @@ void setStandings(std::optional<std::vector<Row>>& top, std::optional<std::vecto
 
 PlayerManager::PlayerManager() { SetActionInvoker(nullptr); }
 
-void PlayerManager::SetActionInvoker(ActionInvoker invoker) {
+void PlayerManager::SetActionInvoker(ActionInvoker invoker, ActionKnown known) {
   if (!invoker) invoker = [](tolvex::Player& player, const SyncData& data) { player.InvokeAction(data); };
+  if (!known) known = &Player::HasChangeAction;
   _invoke = std::move(invoker);
+  _known = std::move(known);
 }
 
 INetworkManager& PlayerManager::network() const { return _network ? *_network : MM::NetworkManager(); }
@@ -259,6 +261,13 @@ void IPlayerManager::ChangePlayerData(const std::string& playerAction, std::init
 
 void PlayerManager::ChangePlayerData(const std::string& playerAction, ActionTexts param) {
   MM::DebugManager().Log("Change Player Data. Action: " + playerAction);
+  // Checked before anything is queued: the server would only refuse the name later, after the record here has
+  // moved on without it.
+  if (!_known(playerAction)) {
+    const std::string error = "The player has no change action " + playerAction;
+    ReportError("Change Player Data. Action: " + playerAction + " failed: " + error);
+    throw std::invalid_argument(error);
+  }
   // Held here, so that an action that installs another record still runs to its end on this one.
   const std::shared_ptr<tolvex::Player> player = currentPlayer(playerAction);
   SyncData data{playerAction, std::move(param)};

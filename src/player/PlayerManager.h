@@ -25,6 +25,8 @@ class PlayerManager : public IPlayerManager, public IService {
  public:
   // How the door runs a change action on a record.
   using ActionInvoker = std::function<void(tolvex::Player&, const SyncData&)>;
+  // Whether a name is one the invoker can run.
+  using ActionKnown = std::function<bool(const std::string&)>;
 
   PlayerManager();
 
@@ -98,9 +100,9 @@ class PlayerManager : public IPlayerManager, public IService {
   void Update() override;
 
   // The outside ends of the door, replaceable in tests: how an action runs on a record (the record's own
-  // InvokeAction by default), the network service that takes actions for the server (none: the registered one),
+  // InvokeAction by default) and which names it knows (the record's change actions by default), the network service that takes actions for the server (none: the registered one),
   // and what asks for the are-you-sure popup (nothing until the UI service can show popups).
-  void SetActionInvoker(ActionInvoker invoker);
+  void SetActionInvoker(ActionInvoker invoker, ActionKnown known = nullptr);
   void SetNetworkManager(INetworkManager* network) { _network = network; }
   void SetAreYouSurePopup(std::function<void()> show) { _showAreYouSure = std::move(show); }
 
@@ -147,6 +149,7 @@ class PlayerManager : public IPlayerManager, public IService {
   bool _isCheckDaily = false;
 
   ActionInvoker _invoke;
+  ActionKnown _known;
   Subscriptions _subscriptions;
   INetworkManager* _network = nullptr;
   std::function<void()> _showAreYouSure = [] {

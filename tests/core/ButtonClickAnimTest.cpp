@@ -5,6 +5,7 @@
 #include <string>
 
 #include "EffectFixture.h"
+#include "core/UIManager.h"
 #include "engine/input/UIInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -34,6 +35,8 @@ class ButtonClickAnimTest : public coretest::EffectTest {
          "      - name: Button_Other\n        anchored: [0, 200]\n        size: [100, 40]\n"
          "        components: [Button]\n");
     frame(kFrame);
+    // The UI manager takes the dispatcher at each state change.
+    tolvex::UIManager::currentEventSystem = engine::EventSystem::Current();
     anim = get<tolvex::ButtonClickAnim>("Canvas/Button_Buy");
     button = get<engine::Button>("Canvas/Button_Buy");
     front = get<engine::Image>("Canvas/Button_Buy/FrontImage");
@@ -103,6 +106,24 @@ TEST_F(ButtonClickAnimTest, LeavesADispatcherItDidNotSwitchOffAlone) {
   anim->Flash();
   frames(8, kFrame);
   EXPECT_FALSE(anim->Enabled());
+  EXPECT_FALSE(at("EventSystem")->ActiveSelf());
+}
+
+// The flash switches the UI manager's dispatcher, not whichever the scene holds.
+TEST_F(ButtonClickAnimTest, WithoutADispatcherOfTheUIManagerInputIsLeftAlone) {
+  scene(true);
+  tolvex::UIManager::currentEventSystem = nullptr;
+  anim->Flash();
+  EXPECT_TRUE(at("EventSystem")->ActiveSelf());
+  EXPECT_EQ(engine::UIInput::Tap("Canvas/Button_Other"), UIInputResult::Delivered);
+
+  // A dispatcher the flash switched off comes back only while the UI manager still has one.
+  anim->SetEnabled(false);
+  tolvex::UIManager::currentEventSystem = engine::EventSystem::Current();
+  anim->Flash();
+  EXPECT_FALSE(at("EventSystem")->ActiveSelf());
+  tolvex::UIManager::currentEventSystem = nullptr;
+  anim->SetEnabled(false);
   EXPECT_FALSE(at("EventSystem")->ActiveSelf());
 }
 

@@ -114,12 +114,22 @@ TEST_F(DebugManagerTest, TextShownBeforeAChangeIsShownOnTheNextScenesPage) {
   start(kSceneWithPage);
   eng->Scenes().AddScene("Next", kSceneWithPage);
   MM::DebugManager().Log("before");
-  MM::StateManager().SceneChangeEvent().Raise();  // announced while the old scene is still loaded
+  // A direct load: the old page is destroyed before the state is announced.
   eng->LoadScene("Next");
   eng->Step(0.02);
-  MM::StateManager().AppStateChangeEvent().Raise(ApplicationState::STATE_MAIN_MENU);
+  MM::DebugManager().Log("between");  // the old page is gone, the new one not bound yet
+  // NONE builds no pages, so the UI service adds no lines of its own.
+  MM::StateManager().AppStateChangeEvent().Raise(ApplicationState::NONE);
   EXPECT_EQ(eng->ActiveSceneName(), "Next");
-  EXPECT_EQ(logText()->GetText(), "before\n");
+  EXPECT_EQ(logText()->GetText(), "before\nbetween\n");
+  // A detour's second leg announces the change while the loading scene is still shown.
+  MM::DebugManager().Log("on next");
+  MM::StateManager().SceneChangeEvent().Raise();
+  eng->LoadScene("Scene");
+  eng->Step(0.02);
+  MM::StateManager().AppStateChangeEvent().Raise(ApplicationState::NONE);
+  EXPECT_EQ(eng->ActiveSceneName(), "Scene");
+  EXPECT_EQ(logText()->GetText(), "before\nbetween\non next\n");
   // The UI service is the other listener.
   EXPECT_EQ(MM::StateManager().AppStateChangeEvent().Count(), 2u) << "re-bound, not subscribed twice";
   EXPECT_EQ(MM::StateManager().SceneChangeEvent().Count(), 1u);

@@ -8,6 +8,7 @@
 
 #include "ServiceFixture.h"
 #include "game/GameRegistration.h"
+#include "core/SceneLoader.h"
 #include "core/GameConfiguration.h"
 #include "core/HttpService.h"
 #include "core/IStateManager.h"
@@ -43,6 +44,7 @@ class MainTest : public ServiceTest {
   void TearDown() override {
     ServiceTest::TearDown();
     tolvex::GameConfiguration::Reset();
+    tolvex::SceneLoader::ForgetBackgroundLoad();
   }
 
   // A scene with a canvas and a Main of `value`, with `settings` (YAML lines) added to Main's.

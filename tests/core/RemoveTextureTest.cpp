@@ -231,4 +231,10 @@ TEST_F(RemoveTextureTest, ATicketThatStartsScratchedNeverReports) {
   EXPECT_EQ(clickHits(), 0);
 }
 
+TEST_F(RemoveTextureTest, BoundsToScreenSpaceSpansTheBoxFromItsSmallestCorner) {
+  // The default screen is 1080 x 1920, so world (0, 0) shows at (540, 960).
+  const engine::Bounds box{{10, 20, 5}, {30, 40, 1}};
+  EXPECT_EQ(tolvex::RemoveTexture::BoundsToScreenSpace(box), (engine::Rect{520, 940, 60, 80}));
+}
+
 }  // namespace

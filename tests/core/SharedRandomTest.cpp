@@ -59,7 +59,17 @@ TEST_F(SharedRandomServiceTest, OneGeneratorForTheWholeRun) {
   client().InitServices();
   EXPECT_EQ(&tolvex::MM::DataManager().Random(), &random) << "made at construction and kept through Init";
   std::mt19937& engine = random;  // the standard distributions draw from it as well
-  EXPECT_LT(std::uniform_int_distribution<int>(0, 9)(engine), 10);
+  std::set<int> seen;
+  for (int i = 0; i < 300; ++i) seen.insert(std::uniform_int_distribution<int>(0, 9)(engine));
+  EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9})) << "both bounds reached, nothing outside";
+}
+
+TEST(SharedRandom, ASeedGivesTheStandardGeneratorsSequence) {
+  SharedRandom random(5489);
+  random.discard(9999);
+  EXPECT_EQ(random(), 4123659995u) << "the 10000th value of the standard generator's default seed";
+  SharedRandom a(2024), b(2024);
+  for (int i = 0; i < 50; ++i) ASSERT_EQ(a.Next(-100, 100), b.Next(-100, 100));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "MainFixture.h"
 #include "core/SceneLoader.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/CanvasScaler.h"
 #include "core/IDataManager.h"
 
 namespace {
@@ -238,6 +241,41 @@ TEST_F(StateTrace, SceneNamesAndProgress) {
     run(1.0 / 60);
     EXPECT_EQ(states().GetAsyncProgress(), 0.0f);
   }
+}
+
+TEST_F(StateTrace, ABackgroundLoadIsHeldBackUntilActivatedAndReportsItsProgress) {
+  startInMainMenu();
+  tolvex::GameSettings::Current().useDebug = true;
+  tolvex::SceneLoader::LoadScene("IFC");
+  run(0.1);
+  entries.clear();
+  engine::LogCapture log;
+  tolvex::SceneLoader::CheckLoading();
+  EXPECT_FALSE(log.Contains("loading")) << "no background load yet";
+
+  tolvex::SceneLoader::LoadSceneInBackground();
+  run(0.1);
+  EXPECT_FLOAT_EQ(states().GetAsyncProgress(), 0.9f);
+  EXPECT_TRUE(entries.empty()) << "prepared, but held back";
+  tolvex::SceneLoader::CheckLoading();
+  EXPECT_TRUE(log.Contains("!!!!!!!!!!!!!!loading0.9"));
+
+  tolvex::SceneLoader::ActivateScene();
+  run(0.1);
+  EXPECT_EQ(count("load IFC"), 1);
+  EXPECT_FLOAT_EQ(states().GetAsyncProgress(), 1.0f);
+}
+
+TEST_F(StateTrace, ChangeOrientationScalesTheCanvasFromTheOrientationsResolution) {
+  start("StartLoading");
+  engine::CanvasScaler& scaler = *engine::GameObject::Find("Canvas")->AddComponent<engine::CanvasScaler>();
+  states().ChangeOrientation(scaler, engine::ScreenOrientation::LandscapeLeft);
+  EXPECT_EQ(engine::DeviceInfo::Current().Orientation(), engine::ScreenOrientation::LandscapeLeft);
+  EXPECT_EQ(scaler.UiScaleMode(), engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  EXPECT_EQ(scaler.ReferenceResolution(), engine::Vector2(1920, 1080));
+  EXPECT_EQ(scaler.MatchMode(), engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+  states().ChangeOrientation(scaler, engine::ScreenOrientation::Portrait);
+  EXPECT_EQ(scaler.ReferenceResolution(), engine::Vector2(1080, 1920));
 }
 
 }  // namespace

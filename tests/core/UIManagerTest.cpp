@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -108,6 +109,12 @@ TEST_F(UIManagerTest, ShowingAShownPopupShowsItAgainInItsOldPlaceAndHidingAHidde
   EXPECT_EQ(ui.ShowPage(PAGE_LEGENDS), nullptr);
   EXPECT_THAT(takeTrace(), ElementsAre("page:Hide", "bar:Hide"));
   EXPECT_THAT(shown(), IsEmpty());
+
+  // The form with data shows and lists the same way.
+  EXPECT_EQ(ui.ShowElement(PAGE_MAIN_MENU, std::any(42)), page);
+  EXPECT_EQ(ui.ShowElement(POPUP_WAIT, std::any()), nullptr);
+  EXPECT_THAT(takeTrace(), ElementsAre("page:Show"));
+  EXPECT_THAT(shown(), ElementsAre("page"));
 }
 
 TEST_F(UIManagerTest, AnElementIsListedAfterItsShowReturnsAndTheWalkRunsFromTheLastListed) {

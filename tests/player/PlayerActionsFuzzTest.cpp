@@ -142,11 +142,14 @@ TEST_F(ActionFuzz, EveryActionOfTheTableIsKnownByName) {
   const auto samples = wellFormed();
   ASSERT_EQ(samples.size(), 35u);
   for (const auto& [name, sets] : samples) {
+    const std::string before = text(player());
     try {
       run(name, sets.front());
     } catch (const std::invalid_argument& e) {
       EXPECT_EQ(std::string(e.what()).find("no change action"), std::string::npos) << name;
+      EXPECT_EQ(text(player()), before) << name << " was refused but changed the record";
     } catch (const std::exception&) {
+      EXPECT_EQ(text(player()), before) << name << " was refused but changed the record";
     }
   }
   EXPECT_THROW(run("changeFC", {{"1", "1"}}), std::invalid_argument) << "names match exactly";
@@ -168,11 +171,13 @@ TEST_F(ActionFuzz, RandomAndCutTextsNeverCrash) {
       // Time moves now and then, so the actions that wait for the clock get their turn.
       if (std::uniform_int_distribution<int>(0, 3)(random) == 0)
         setNow(now() + TimeSpan(0, std::uniform_int_distribution<int>(0, 120)(random), 0));
+      const std::string before = text(player());
       try {
         run(name, garbled(sets, random));
         ++applied;
       } catch (const std::exception&) {
         ++refused;
+        ASSERT_EQ(text(player()), before) << name << " was refused but changed the record";
       }
       expectReadableRecord(name);
       if (HasFatalFailure()) return;

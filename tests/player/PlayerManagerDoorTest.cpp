@@ -103,6 +103,19 @@ TEST_F(PlayerManagerTest, WithAServerTheActionIsQueuedAsTextsAndNothingChangesYe
   EXPECT_EQ(Parser::Parse(manager().Player()->clients, 0), clientsBefore);
 }
 
+TEST_F(PlayerManagerTest, ANameThatIsNoChangeActionIsRefusedBeforeItIsQueued) {
+  start(true);
+  manager().SetPlayer(block());
+  recordSyncEvents();
+  engine::LogCapture log;
+  EXPECT_THROW(MM::PlayerManager().ChangePlayerData("NoSuchAction", {1}), std::invalid_argument);
+  EXPECT_TRUE(network.queued.empty());
+  EXPECT_TRUE(synced.empty());
+  EXPECT_TRUE(log.Contains("Change Player Data. Action: NoSuchAction failed: The player has no change action"));
+  MM::PlayerManager().ChangePlayerData("AddCrown", std::nullopt);
+  EXPECT_EQ(network.queued.size(), 1u) << "a known name is still queued";
+}
+
 TEST_F(PlayerManagerTest, TheDoorNeedsARecord) {
   start(true);
   engine::LogCapture log;

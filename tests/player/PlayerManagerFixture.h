@@ -66,14 +66,14 @@ class PlayerManagerTest : public coretest::ServiceTest {
   tolvex::PlayerManager& manager() { return dynamic_cast<tolvex::PlayerManager&>(tolvex::MM::PlayerManager()); }
 
   // Runs actions from `actions` by name and records every run; an unknown name fails as the record's own
-  // lookup does.
+  // lookup does. The door lets through the names of `actions` and the record's own.
   void useTestActions() {
     manager().SetActionInvoker([this](tolvex::Player& player, const tolvex::SyncData& data) {
       invoked.push_back(data);
       const auto it = actions.find(data.actionToInvoke);
       if (it == actions.end()) throw std::invalid_argument("no test action " + data.actionToInvoke);
       it->second(player, data.actionParams);
-    });
+    }, [this](const std::string& name) { return actions.count(name) != 0 || tolvex::Player::HasChangeAction(name); });
   }
   // Records the names of SyncPlayerDataEvent.
   void recordSyncEvents() {

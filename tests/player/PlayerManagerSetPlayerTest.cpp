@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "player/Parser.h"
 #include "player/ParserError.h"
+#include "core/SharedRandom.h"
 #include "core/IDataManager.h"
 #include "core/IPlayerManager.h"
 #include "player/Player.h"
@@ -95,21 +96,19 @@ TEST_F(SetPlayerTest, TheValueMembersAreRebuiltFromTheirTexts) {
 }
 
 TEST_F(SetPlayerTest, EachStockDrawsWhetherItTurnsAtALimitFromTheSharedGenerator) {
+  // Seed 11 draws 0 0 0 2 1 0 2 3 1 0 1 from 0..3; a stock turns unless its draw is 0.
   MM::DataManager().Random().seed(11);
-  std::mt19937 replica(11);
+  const std::vector<bool> expected = {false, false, false, true, true, false, true, true, true, false, true};
   const auto p = block();
   for (tolvex::Stock& stock : p->stocks) stock.isChangePricemovementAtBorder = false;
   manager().SetPlayer(p);
 
-  ASSERT_EQ(p->stocks.size(), 11u);
-  int turning = 0;
-  for (const tolvex::Stock& stock : p->stocks) {
-    const bool expected = std::uniform_int_distribution<int32_t>(0, 3)(replica) != 0;
-    EXPECT_EQ(stock.isChangePricemovementAtBorder, expected);
-    turning += stock.isChangePricemovementAtBorder;
-  }
-  EXPECT_GT(turning, 0);
-  EXPECT_EQ(MM::DataManager().Random()(), replica()) << "one draw per stock, no more";
+  std::vector<bool> turning;
+  for (const tolvex::Stock& stock : p->stocks) turning.push_back(stock.isChangePricemovementAtBorder);
+  EXPECT_EQ(turning, expected);
+  tolvex::SharedRandom after(11);
+  for (size_t i = 0; i < expected.size(); ++i) after.Next(0, 4);
+  EXPECT_EQ(MM::DataManager().Random()(), after()) << "one draw per stock, no more";
 }
 
 TEST_F(SetPlayerTest, AMissingTextLeavesItsValueAsDelivered) {

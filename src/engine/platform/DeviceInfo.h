@@ -7,6 +7,8 @@ namespace engine {
 // What the game may ask of the device: its model name, the operating system's name and version,
 // and the screen's size in pixels and density in dots per inch. The defaults stand for a common
 // phone screen on this machine's system; tests and the executable change them.
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
 class DeviceInfo {
  public:
   DeviceInfo();
@@ -25,6 +27,9 @@ class DeviceInfo {
   float Dpi() const { return dpi_; }
   // Throws std::invalid_argument unless width, height and density are positive.
   void SetScreen(int width, int height, float dpi);
+  // The orientation the game asks the screen to take.
+  ScreenOrientation Orientation() const { return orientation_; }
+  void SetOrientation(ScreenOrientation orientation) { orientation_ = orientation; }
 
  private:
   std::string model_ = "Generic Linux Device";
@@ -33,6 +38,7 @@ class DeviceInfo {
   int width_ = 1080;
   int height_ = 1920;
   float dpi_ = 420;
+  ScreenOrientation orientation_ = ScreenOrientation::Portrait;
 };
 
 }  // namespace engine
