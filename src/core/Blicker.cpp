@@ -16,9 +16,6 @@ constexpr float kLeftToRightSpeed = 200;
 constexpr float kFlipStep = 0.05f;
 }  // namespace
 
-Blicker::Blicker(const Blicker& other)
-    : Component(other), rightToLeft(other.rightToLeft), wait(other.wait), textPath_(other.textPath_) {}
-
 void Blicker::Configure(const engine::Properties& settings) {
   engine::CheckSettingKeys(settings, "Blicker", {"rightToLeft", "text", "wait"});
   rightToLeft = settings.Bool("rightToLeft", true);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/Ref.h"
 #include "engine/Vector.h"
 #include "engine/ui/Text.h"
@@ -18,24 +19,24 @@ namespace tolvex {
 class Blicker : public engine::Component {
  public:
   Blicker() = default;
-  // A copy takes the settings only; it measures its own stripe and finds its own text.
-  Blicker(const Blicker& other);
+  // A copy takes the settings; it measures its own stripe and finds its own text.
+  Blicker(const Blicker& other) = default;
 
   void Configure(const engine::Properties& settings) override;
   void Awake() override;
   void Update() override;
 
-  float coordinate = 0;
+  engine::FreshOnCopy<float> coordinate;
   bool rightToLeft = true;
-  engine::Ref<engine::Text> text;
+  engine::FreshOnCopy<engine::Ref<engine::Text>> text;
   float wait = 2;
 
  private:
   void flipText(float x);
 
   std::string textPath_;
-  engine::Vector2 _newPos;
-  engine::Vector3 _newScale;
+  engine::FreshOnCopy<engine::Vector2> _newPos;
+  engine::FreshOnCopy<engine::Vector3> _newScale;
 };
 
 }  // namespace tolvex

@@ -16,9 +16,6 @@ constexpr float kFadeRate = 7.0f;
 
 }  // namespace
 
-ButtonClickAnim::ButtonClickAnim(const ButtonClickAnim& other)
-    : Component(other), enableAfterFinish(other.enableAfterFinish) {}
-
 void ButtonClickAnim::Configure(const engine::Properties& settings) {
   engine::CheckSettingKeys(settings, "ButtonClickAnim", {"enableAfterFinish"});
   enableAfterFinish = settings.Bool("enableAfterFinish", true);

@@ -19,8 +19,8 @@ namespace tolvex {
 class ButtonClickAnim : public engine::Component {
  public:
   ButtonClickAnim() = default;
-  // A copy takes the settings only; it finds its own button and front image.
-  ButtonClickAnim(const ButtonClickAnim& other);
+  // A copy finds its own button and front image when it wakes, and its own dispatcher when enabled.
+  ButtonClickAnim(const ButtonClickAnim& other) = default;
 
   void Configure(const engine::Properties& settings) override;
   void Awake() override;

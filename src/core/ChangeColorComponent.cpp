@@ -10,9 +10,6 @@
 
 namespace tolvex {
 
-ChangeColorComponent::ChangeColorComponent(const ChangeColorComponent& other)
-    : Component(other), colorPaths_(other.colorPaths_), ballPaths_(other.ballPaths_) {}
-
 void ChangeColorComponent::Configure(const engine::Properties& settings) {
   engine::CheckSettingKeys(settings, "ChangeColorComponent", {"colors", "balls"});
   colorPaths_ = settings.Strings("colors");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 
@@ -16,8 +17,8 @@ namespace tolvex {
 class ChangeColorComponent : public engine::Component {
  public:
   ChangeColorComponent() = default;
-  // A copy takes the paths only; it finds its own images.
-  ChangeColorComponent(const ChangeColorComponent& other);
+  // A copy takes the paths; it finds its own images.
+  ChangeColorComponent(const ChangeColorComponent& other) = default;
 
   void Configure(const engine::Properties& settings) override;
   void Awake() override;
@@ -26,8 +27,8 @@ class ChangeColorComponent : public engine::Component {
   // another, drawn independently. Nothing happens with an empty palette.
   void ChangeBallsColors();
 
-  std::vector<engine::Ref<engine::Image>> colors;
-  std::vector<engine::Ref<engine::Image>> balls;
+  engine::FreshOnCopy<std::vector<engine::Ref<engine::Image>>> colors;
+  engine::FreshOnCopy<std::vector<engine::Ref<engine::Image>>> balls;
 
  private:
   std::vector<engine::Ref<engine::Image>> find(const std::vector<std::string>& paths, const char* setting) const;

@@ -30,14 +30,6 @@ int truncateToPixel(float value) {
 
 }  // namespace
 
-RemoveTexture::RemoveTexture(const RemoveTexture& other)
-    : Component(other),
-      brushTexture(other.brushTexture),
-      clickEvent(other.clickEvent),
-      scratched(other.scratched),
-      index(other.index),
-      isWinning(other.isWinning) {}
-
 void RemoveTexture::Configure(const engine::Properties& settings) {
   engine::CheckSettingKeys(settings, "RemoveTexture",
                            {"brushTexture", "clickEvent", "scratched", "index", "isWinning"});
@@ -63,7 +55,7 @@ void RemoveTexture::Start() {
   scratchMaterial = renderer->GetMaterial();
   showOriginal();
   resetTexture = scratchMaterial->MainTexture();
-  scratchBoxTexture = resetTexture;
+  scratchBoxTexture = resetTexture.Value();
   GetTexture();
 }
 
@@ -148,7 +140,7 @@ void RemoveTexture::ApplyBrush(engine::Vector2 brushCenter) {
       }
     }
   }
-  if (currentDots < std::numeric_limits<int32_t>::max()) ++currentDots;
+  if (currentDots < std::numeric_limits<int32_t>::max()) ++currentDots.Value();
   if (currentDots > minimumTriggerDots && !scratched) {
     scratched = true;
     clickEvent.Invoke(*this);

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Delegate.h"
 #include "engine/Event.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Vector.h"
@@ -31,8 +32,8 @@ using ScratchItem = engine::Delegate<int, bool>;
 class RemoveTexture : public engine::Component {
  public:
   RemoveTexture() = default;
-  // A copy takes the settings only (its click event keeps the scene's listeners).
-  RemoveTexture(const RemoveTexture& other);
+  // A copy takes the settings (its click event keeps the scene's listeners), not the scratching.
+  RemoveTexture(const RemoveTexture& other) = default;
 
   void Configure(const engine::Properties& settings) override;
   void Awake() override;
@@ -61,8 +62,8 @@ class RemoveTexture : public engine::Component {
   const std::shared_ptr<engine::Material>& ScratchMaterial() const { return scratchMaterial; }
   int32_t CurrentDots() const { return currentDots; }
 
-  engine::Event<int, bool> OnScratchItem;
-  engine::Ref<engine::GameObject> scratchBox;
+  engine::FreshOnCopy<engine::Event<int, bool>> OnScratchItem;
+  engine::FreshOnCopy<engine::Ref<engine::GameObject>> scratchBox;
   std::shared_ptr<engine::Texture> brushTexture;
   engine::UIEvent<> clickEvent;
   bool scratched = false;
@@ -78,16 +79,16 @@ class RemoveTexture : public engine::Component {
   void showOriginal();
 
   const int32_t minimumTriggerDots = 2;
-  std::shared_ptr<engine::Material> scratchMaterial;
-  engine::Color paintColor;
-  std::shared_ptr<engine::Texture> scratchBoxTexture;
-  std::shared_ptr<engine::Texture> copiedTexture;
-  std::shared_ptr<engine::Texture> resetTexture;
-  engine::Vector2 uvCoords;
-  bool textureSwapped = false;
-  bool isMouseDown = false;
-  int32_t currentDots = 0;
-  bool isTextureAlphaZero_ = false;
+  engine::FreshOnCopy<std::shared_ptr<engine::Material>> scratchMaterial;
+  engine::FreshOnCopy<engine::Color> paintColor;
+  engine::FreshOnCopy<std::shared_ptr<engine::Texture>> scratchBoxTexture;
+  engine::FreshOnCopy<std::shared_ptr<engine::Texture>> copiedTexture;
+  engine::FreshOnCopy<std::shared_ptr<engine::Texture>> resetTexture;
+  engine::FreshOnCopy<engine::Vector2> uvCoords;
+  engine::FreshOnCopy<bool> textureSwapped;
+  engine::FreshOnCopy<bool> isMouseDown;
+  engine::FreshOnCopy<int32_t> currentDots;
+  engine::FreshOnCopy<bool> isTextureAlphaZero_;
 };
 
 }  // namespace tolvex

@@ -43,9 +43,6 @@ std::string_view utf16Prefix(std::string_view text, std::size_t units) {
 
 }  // namespace
 
-SpeechBubbleText::SpeechBubbleText(const SpeechBubbleText& other)
-    : Component(other), speed(other.speed), isNext(other.isNext) {}
-
 void SpeechBubbleText::Configure(const engine::Properties& settings) {
   engine::CheckSettingKeys(settings, "SpeechBubbleText", {"speed", "isNext"});
   speed = settings.Float("speed", 0.02f);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/Text.h"
@@ -17,8 +18,8 @@ namespace tolvex {
 class SpeechBubbleText : public engine::Component {
  public:
   SpeechBubbleText() = default;
-  // A copy takes the settings only; it captures its own widgets when it is enabled.
-  SpeechBubbleText(const SpeechBubbleText& other);
+  // A copy takes the settings; it captures its own widgets when it is enabled.
+  SpeechBubbleText(const SpeechBubbleText& other) = default;
 
   void Configure(const engine::Properties& settings) override;
   void OnEnable() override;
@@ -29,17 +30,17 @@ class SpeechBubbleText : public engine::Component {
   engine::Routine SpeechBubbleTextDisplay(float textSpeed);
 
   float speed = 0.02f;
-  std::string textToDisplay;
-  std::string textToDisplay1;
-  engine::Ref<engine::Text> displayedText;
-  engine::Ref<engine::Text> displayedText1;
+  engine::FreshOnCopy<std::string> textToDisplay;
+  engine::FreshOnCopy<std::string> textToDisplay1;
+  engine::FreshOnCopy<engine::Ref<engine::Text>> displayedText;
+  engine::FreshOnCopy<engine::Ref<engine::Text>> displayedText1;
   bool isNext = false;
 
  private:
   void stopTyping();
   engine::Ref<engine::Text> capture(const char* child, std::string& fullText);
 
-  engine::RoutineId typing_ = 0;
+  engine::FreshOnCopy<engine::RoutineId> typing_;
 };
 
 }  // namespace tolvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/Delegate.h"
 #include "engine/Event.h"
 #include "engine/platform/Collider.h"
@@ -16,7 +17,7 @@ class TriggererEvent : public engine::Component, public engine::TriggerListener 
  public:
   TriggererEvent() = default;
   // A copy starts without subscribers.
-  TriggererEvent(const TriggererEvent& other) : Component(other) {}
+  TriggererEvent(const TriggererEvent& other) = default;
 
   void Configure(const engine::Properties& settings) override;
   void OnDestroy() override;
@@ -25,9 +26,9 @@ class TriggererEvent : public engine::Component, public engine::TriggerListener 
   void OnTriggerExit(engine::Collider& other) override { onTriggerExit.Raise(other); }
   void OnTriggerStay(engine::Collider& other) override { onTriggerStay.Raise(other); }
 
-  engine::Event<engine::Collider&> onTriggerEnter;
-  engine::Event<engine::Collider&> onTriggerExit;
-  engine::Event<engine::Collider&> onTriggerStay;
+  engine::FreshOnCopy<engine::Event<engine::Collider&>> onTriggerEnter;
+  engine::FreshOnCopy<engine::Event<engine::Collider&>> onTriggerExit;
+  engine::FreshOnCopy<engine::Event<engine::Collider&>> onTriggerStay;
 };
 
 }  // namespace tolvex

@@ -17,14 +17,6 @@ namespace {
 float clampVolume(float volume) { return volume >= 0 ? std::min(volume, 1.0f) : 0.0f; }
 }  // namespace
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Component(other),
-      clip_(other.clip_),
-      loop_(other.loop_),
-      volume_(other.volume_),
-      pitch_(other.pitch_),
-      group_(other.group_) {}
-
 void AudioSource::Configure(const Properties& settings) {
   if (settings.Has("clip")) {
     const std::string name = settings["clip"].AsString();
@@ -67,35 +59,35 @@ void AudioSource::Play() {
     Log::Warning("the audio source on '" + gameObject().Path() + "' is not active and cannot play");
     return;
   }
-  playing_ = true;
-  position_ = 0;
-  since_ = Time::GameTime();
+  play_.Value().playing = true;
+  play_.Value().position = 0;
+  play_.Value().since = Time::GameTime();
   scheduleEnd();
   AudioOutput::Current().Started(*this);
 }
 
-void AudioSource::Stop() { playing_ = false; }
+void AudioSource::Stop() { play_.Value().playing = false; }
 
-bool AudioSource::IsPlaying() const { return playing_ && Time::GameTime() < endsAt_; }
+bool AudioSource::IsPlaying() const { return play_.Value().playing && Time::GameTime() < play_.Value().endsAt; }
 
 void AudioSource::settle() {
-  if (playing_ && Time::GameTime() >= endsAt_) playing_ = false;
+  if (play_.Value().playing && Time::GameTime() >= play_.Value().endsAt) play_.Value().playing = false;
 }
 
 void AudioSource::rebase() {
-  if (!playing_) return;
+  if (!play_.Value().playing) return;
   const double now = Time::GameTime();
-  position_ += (now - since_) * std::max(0.0f, pitch_);
-  if (loop_ && clip_->Length() > 0) position_ = std::fmod(position_, clip_->Length());
-  since_ = now;
+  play_.Value().position += (now - play_.Value().since) * std::max(0.0f, pitch_);
+  if (loop_ && clip_->Length() > 0) play_.Value().position = std::fmod(play_.Value().position, clip_->Length());
+  play_.Value().since = now;
 }
 
 void AudioSource::scheduleEnd() {
   const double rate = std::max(0.0f, pitch_);
-  if (!playing_ || loop_ || rate == 0)
-    endsAt_ = kNever;
+  if (!play_.Value().playing || loop_ || rate == 0)
+    play_.Value().endsAt = kNever;
   else
-    endsAt_ = since_ + (clip_->Length() - position_) / rate;
+    play_.Value().endsAt = play_.Value().since + (clip_->Length() - play_.Value().position) / rate;
 }
 
 }  // namespace engine

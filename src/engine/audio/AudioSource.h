@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Component.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 
@@ -20,7 +21,7 @@ class AudioSource : public Component {
  public:
   AudioSource() = default;
   // Copies the settings; the copy is not playing.
-  AudioSource(const AudioSource& other);
+  AudioSource(const AudioSource& other) = default;
 
   void Configure(const Properties& settings) override;
   void OnDisable() override { Stop(); }
@@ -57,10 +58,14 @@ class AudioSource : public Component {
   float pitch_ = 1;
   std::optional<AudioMixerGroup> group_;
 
-  bool playing_ = false;
-  double position_ = 0;  // seconds into the clip at `since_`
-  double since_ = 0;     // game time
-  double endsAt_ = kNever;
+  // The play under way, which belongs to this source alone.
+  struct PlayState {
+    bool playing = false;
+    double position = 0;  // seconds into the clip at `since`
+    double since = 0;     // game time
+    double endsAt = kNever;
+  };
+  FreshOnCopy<PlayState> play_;
 };
 
 }  // namespace engine

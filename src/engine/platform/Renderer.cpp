@@ -5,12 +5,7 @@
 
 namespace engine {
 
-Renderer::Renderer() : material_(std::make_shared<Material>()) {}
-
-Renderer::Renderer(const Renderer& other)
-    : Component(other),
-      material_(other.ownMaterial_ ? std::make_shared<Material>(*other.material_) : other.material_),
-      ownMaterial_(other.ownMaterial_) {}
+Renderer::Renderer() = default;
 
 void Renderer::Configure(const Properties& settings) {
   auto material = std::make_shared<Material>();
@@ -20,21 +15,21 @@ void Renderer::Configure(const Properties& settings) {
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-  material_ = material ? std::move(material) : std::make_shared<Material>();
-  ownMaterial_ = false;
+  slot_.material = material ? std::move(material) : std::make_shared<Material>();
+  slot_.own = false;
 }
 
 const std::shared_ptr<Material>& Renderer::GetMaterial() {
-  if (!ownMaterial_) {
-    material_ = std::make_shared<Material>(*material_);
-    ownMaterial_ = true;
+  if (!slot_.own) {
+    slot_.material = std::make_shared<Material>(*slot_.material);
+    slot_.own = true;
   }
-  return material_;
+  return slot_.material;
 }
 
 void Renderer::SetMaterial(std::shared_ptr<Material> material) {
-  material_ = material ? std::move(material) : std::make_shared<Material>();
-  ownMaterial_ = true;
+  slot_.material = material ? std::move(material) : std::make_shared<Material>();
+  slot_.own = true;
 }
 
 }  // namespace engine

@@ -17,11 +17,11 @@ class Renderer : public Component {
  public:
   Renderer();
   // A copy draws with the same shared material; an own material is copied, not shared.
-  Renderer(const Renderer& other);
+  Renderer(const Renderer& other) = default;
 
   void Configure(const Properties& settings) override;
 
-  const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
+  const std::shared_ptr<Material>& SharedMaterial() const { return slot_.material; }
   // Draws with `material`, shared; the next GetMaterial() copies it.
   void SetSharedMaterial(std::shared_ptr<Material> material);
   // This object's own material.
@@ -30,8 +30,21 @@ class Renderer : public Component {
   void SetMaterial(std::shared_ptr<Material> material);
 
  private:
-  std::shared_ptr<Material> material_;
-  bool ownMaterial_ = false;
+  // The material drawn with; a copy of the slot copies an own material rather than sharing it.
+  struct MaterialSlot {
+    MaterialSlot() : material(std::make_shared<Material>()) {}
+    MaterialSlot(const MaterialSlot& other)
+        : material(other.own ? std::make_shared<Material>(*other.material) : other.material), own(other.own) {}
+    MaterialSlot& operator=(const MaterialSlot& other) {
+      *this = MaterialSlot(other);
+      return *this;
+    }
+    MaterialSlot(MaterialSlot&&) noexcept = default;
+    MaterialSlot& operator=(MaterialSlot&&) noexcept = default;
+    std::shared_ptr<Material> material;
+    bool own = false;
+  };
+  MaterialSlot slot_;
 };
 
 }  // namespace engine

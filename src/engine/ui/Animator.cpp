@@ -15,37 +15,33 @@ std::string where(const Component& c) { return c.Owner() != nullptr ? " on '" + 
 }  // namespace
 
 Animator::Animator(const Animator& other)
-    : Component(other),
-      defaultState_(other.defaultState_),
-      states_(other.states_),
-      boolDefaults_(other.boolDefaults_),
-      declaredTriggers_(other.declaredTriggers_) {
+    : Component(other), settings_(other.settings_) {
   reset();
 }
 
 void Animator::Configure(const Properties& settings) {
   CheckSettingKeys(settings, "Animator", {"defaultState", "states", "bools", "triggers"});
-  defaultState_ = settings.String("defaultState");
-  states_ = settings.Strings("states");
-  if (!defaultState_.empty() && !states_.empty() &&
-      std::find(states_.begin(), states_.end(), defaultState_) == states_.end())
-    throw std::runtime_error("Animator: default state '" + defaultState_ + "' is not among its states");
+  settings_.defaultState = settings.String("defaultState");
+  settings_.states = settings.Strings("states");
+  if (!settings_.defaultState.empty() && !settings_.states.empty() &&
+      std::find(settings_.states.begin(), settings_.states.end(), settings_.defaultState) == settings_.states.end())
+    throw std::runtime_error("Animator: default state '" + settings_.defaultState + "' is not among its states");
   const Properties& bools = settings["bools"];
   if (!bools.IsNull() && !bools.IsMap()) throw std::runtime_error("Animator: bools needs a map of name: default");
-  boolDefaults_.clear();
-  for (const auto& [name, value] : bools.Fields()) boolDefaults_[name] = value.AsBool();
-  declaredTriggers_ = settings.Strings("triggers");
+  settings_.boolDefaults.clear();
+  for (const auto& [name, value] : bools.Fields()) settings_.boolDefaults[name] = value.AsBool();
+  settings_.declaredTriggers = settings.Strings("triggers");
   reset();
 }
 
 void Animator::reset() {
-  current_ = defaultState_;
-  bools_ = boolDefaults_;
+  current_ = settings_.defaultState;
+  bools_ = settings_.boolDefaults;
   triggers_.clear();
 }
 
 void Animator::OnEnable() {
-  if (current_.empty()) current_ = defaultState_;
+  if (current_.empty()) current_ = settings_.defaultState;
 }
 
 void Animator::OnDisable() {
@@ -64,13 +60,13 @@ void Animator::Play(const std::string& state) {
     Log::Warning("Animator: cannot play '" + state + "' while its object is inactive");
     return;
   }
-  if (!knows(states_, state, "state")) return;
+  if (!knows(settings_.states, state, "state")) return;
   current_ = state;
   ++plays_;
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
-  if (!boolDefaults_.empty() && boolDefaults_.count(name) == 0) {
+  if (!settings_.boolDefaults.empty() && settings_.boolDefaults.count(name) == 0) {
     Log::Warning("Animator" + where(*this) + ": no bool '" + name + "'");
     return;
   }
@@ -83,7 +79,7 @@ bool Animator::GetBool(const std::string& name) const {
 }
 
 void Animator::SetTrigger(const std::string& name) {
-  if (knows(declaredTriggers_, name, "trigger")) triggers_.insert(name);
+  if (knows(settings_.declaredTriggers, name, "trigger")) triggers_.insert(name);
 }
 
 void Animator::ResetTrigger(const std::string& name) { triggers_.erase(name); }

@@ -39,10 +39,14 @@ class Animator : public Component {
   bool knows(const std::vector<std::string>& declared, const std::string& name, const char* what) const;
   void reset();
 
-  std::string defaultState_;
-  std::vector<std::string> states_;
-  std::map<std::string, bool> boolDefaults_;
-  std::vector<std::string> declaredTriggers_;
+  // Everything the scene data sets, copied whole.
+  struct Settings {
+    std::string defaultState;
+    std::vector<std::string> states;
+    std::map<std::string, bool> boolDefaults;
+    std::vector<std::string> declaredTriggers;
+  };
+  Settings settings_;
 
   std::string current_;
   int plays_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/FreshOnCopy.h"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ class ParticleSystem : public Component {
  public:
   ParticleSystem() = default;
   // A copy is not playing until its object is active.
-  ParticleSystem(const ParticleSystem& other) : Component(other), playOnAwake_(other.playOnAwake_) {}
+  ParticleSystem(const ParticleSystem& other) = default;
 
   void Configure(const Properties& settings) override;
   void OnEnable() override;
@@ -24,7 +25,7 @@ class ParticleSystem : public Component {
 
  private:
   bool playOnAwake_ = true;
-  bool playing_ = false;
+  FreshOnCopy<bool> playing_;
 };
 
 }  // namespace engine

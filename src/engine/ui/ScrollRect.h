@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/Event.h"
 #include "engine/Vector.h"
 #include "engine/input/PointerEvents.h"
@@ -18,8 +19,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
  public:
   ScrollRect() = default;
   // A copy starts with no drag under way and no listeners.
-  ScrollRect(const ScrollRect& other)
-      : Component(other), contentPath_(other.contentPath_), horizontal_(other.horizontal_), vertical_(other.vertical_) {}
+  ScrollRect(const ScrollRect& other) = default;
 
   void Configure(const Properties& settings) override;
   void OnDisable() override { dragging_ = false; }
@@ -46,7 +46,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   std::string contentPath_ = "Content";
   bool horizontal_ = true;
   bool vertical_ = true;
-  bool dragging_ = false;
+  FreshOnCopy<bool> dragging_;
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
 }
 
 void Toggle::join(ToggleGroup* group) {
-  if (ToggleGroup* old = joined_.Get()) old->Unregister(*this);
+  if (ToggleGroup* old = joined_.Value().Get()) old->Unregister(*this);
   joined_ = group;
   if (group == nullptr) return;
   group->Register(*this);
@@ -53,7 +53,7 @@ void Toggle::OnPointerClick(const PointerEventData&) {
 void Toggle::set(bool on, bool notify) {
   if (isOn_ == on) return;
   isOn_ = on;
-  ToggleGroup* group = joined_.Get();
+  ToggleGroup* group = joined_.Value().Get();
   if (group != nullptr && group->IsActiveAndEnabled() && IsActiveAndEnabled()) {
     if (isOn_ || (!group->AnyTogglesOn() && !group->AllowSwitchOff())) {
       isOn_ = true;

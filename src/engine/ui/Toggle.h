@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/FreshOnCopy.h"
 #include "engine/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -19,9 +20,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
  public:
   Toggle() = default;
   // A copy joins its group when it is enabled, like any toggle.
-  Toggle(const Toggle& other)
-      : Selectable(other), onValueChanged(other.onValueChanged), isOn_(other.isOn_), groupPath_(other.groupPath_),
-        group_(other.group_) {}
+  Toggle(const Toggle& other) = default;
 
   void Configure(const Properties& settings) override;
   void OnEnable() override;
@@ -45,7 +44,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   bool isOn_ = true;
   std::string groupPath_;
   Ref<ToggleGroup> group_;
-  Ref<ToggleGroup> joined_;
+  FreshOnCopy<Ref<ToggleGroup>> joined_;
 };
 
 }  // namespace engine

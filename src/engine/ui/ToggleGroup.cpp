@@ -15,7 +15,7 @@ void ToggleGroup::Configure(const Properties& settings) {
 
 std::vector<Toggle*> ToggleGroup::members() const {
   std::vector<Toggle*> out;
-  for (const auto& ref : toggles_)
+  for (const auto& ref : toggles_.Value())
     if (Toggle* t = ref.Get()) out.push_back(t);
   return out;
 }
@@ -46,15 +46,15 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
 }
 
 void ToggleGroup::Register(Toggle& toggle) {
-  for (const auto& ref : toggles_)
+  for (const auto& ref : toggles_.Value())
     if (ref.Get() == &toggle) return;
-  toggles_.emplace_back(&toggle);
+  toggles_.Value().emplace_back(&toggle);
 }
 
 void ToggleGroup::Unregister(Toggle& toggle) {
-  toggles_.erase(std::remove_if(toggles_.begin(), toggles_.end(),
+  toggles_.Value().erase(std::remove_if(toggles_.Value().begin(), toggles_.Value().end(),
                                 [&](const Ref<Toggle>& r) { return r.Get() == nullptr || r.Get() == &toggle; }),
-                 toggles_.end());
+                 toggles_.Value().end());
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class ToggleGroup : public Component {
  public:
   ToggleGroup() = default;
   // A copy starts without toggles; they join as they are enabled.
-  ToggleGroup(const ToggleGroup& other) : Component(other), allowSwitchOff_(other.allowSwitchOff_) {}
+  ToggleGroup(const ToggleGroup& other) = default;
 
   void Configure(const Properties& settings) override;
 
@@ -34,7 +35,7 @@ class ToggleGroup : public Component {
   std::vector<Toggle*> members() const;
 
   bool allowSwitchOff_ = false;
-  std::vector<Ref<Toggle>> toggles_;
+  FreshOnCopy<std::vector<Ref<Toggle>>> toggles_;
 };
 
 }  // namespace engine

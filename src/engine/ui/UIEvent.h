@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/ui/PersistentListener.h"
 
 namespace engine {
@@ -21,25 +22,25 @@ class UIEvent {
   using Handler = Delegate<Args...>;
 
   UIEvent() = default;
-  UIEvent(const UIEvent& other) : persistent_(other.persistent_) {}
+  UIEvent(const UIEvent& other) = default;
   UIEvent& operator=(const UIEvent& other) {
     persistent_ = other.persistent_;
-    runtime_.Clear();
+    runtime_.Value().Clear();
     return *this;
   }
   // Moving (a widget's entry list growing) keeps every listener.
   UIEvent(UIEvent&&) noexcept = default;
   UIEvent& operator=(UIEvent&&) noexcept = default;
 
-  void AddListener(const Handler& handler) { runtime_.Add(handler); }
+  void AddListener(const Handler& handler) { runtime_.Value().Add(handler); }
   // A listener that cannot be removed on its own (RemoveAllListeners still drops it).
   void AddListener(std::function<void(Args...)> fn) {
-    runtime_.Add(Handler::Bind(this, "listener#" + std::to_string(++anonymous_), std::move(fn)));
+    runtime_.Value().Add(Handler::Bind(this, "listener#" + std::to_string(++anonymous_.Value()), std::move(fn)));
   }
-  void RemoveListener(const Handler& handler) { runtime_.Remove(handler); }
+  void RemoveListener(const Handler& handler) { runtime_.Value().Remove(handler); }
   // Drops the listeners added by code; those named in scene data stay.
-  void RemoveAllListeners() { runtime_.Clear(); }
-  std::size_t ListenerCount() const { return runtime_.Count(); }
+  void RemoveAllListeners() { runtime_.Value().Clear(); }
+  std::size_t ListenerCount() const { return runtime_.Value().Count(); }
 
   const std::vector<PersistentListener>& PersistentListeners() const { return persistent_; }
   void SetPersistentListeners(std::vector<PersistentListener> listeners) { persistent_ = std::move(listeners); }
@@ -47,13 +48,14 @@ class UIEvent {
   // `owner` is the widget raising the event; scene-data targets are found from its object.
   void Invoke(const Component& owner, Args... args) const {
     CallPersistentListeners(persistent_, owner);
-    runtime_.Raise(args...);
+    runtime_.Value().Raise(args...);
   }
 
  private:
   std::vector<PersistentListener> persistent_;
-  Event<Args...> runtime_;
-  int anonymous_ = 0;
+  // Listeners added at run time belong to this object alone.
+  FreshOnCopy<Event<Args...>> runtime_;
+  FreshOnCopy<int> anonymous_;
 };
 
 }  // namespace engine

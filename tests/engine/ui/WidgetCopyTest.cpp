@@ -14,6 +14,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UILineRenderer.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Renderer.h"
+
+#include <functional>
+#include <vector>
 
 using namespace enginetest;
 using namespace engine;
@@ -146,6 +152,89 @@ TEST_F(WidgetCopyTest, CopyKeepsSceneListenersOnItsOwnObjectsAndDropsCodeListene
   EXPECT_EQ(codeCalls, 0);
   EXPECT_EQ(copy->FindChild("Fade")->GetComponent<EventTrigger>()->Triggers().size(), 2u)
       << "the entry added by code is copied, its listener is not";
+}
+
+}  // namespace
+
+namespace {
+
+// One object per component type whose copy takes its settings through a default copy: each
+// setting differs from its default, so a copy that forgot one shows it.
+const char* kSettingsTemplate = R"(
+      - name: Parts
+        active: false
+        children:
+          - name: Anim
+            components:
+              - {type: Animator, defaultState: Win, states: [Idle, Win], bools: {Active: false}, triggers: [Go]}
+          - name: Scroll
+            components: [{type: ScrollRect, content: Inner, horizontal: false, vertical: false}]
+            children:
+              - name: Inner
+          - name: Group
+            components: [{type: ToggleGroup, allowSwitchOff: true}]
+          - name: Mark
+            components:
+              - type: Toggle
+                isOn: false
+                interactable: false
+                group: ../Group
+                onValueChanged: [{target: ../Sparks, component: ParticleSystem, operation: Play}]
+          - name: Sparks
+            components: [{type: ParticleSystem, playOnAwake: false}]
+          - name: Look
+            components: [{type: Renderer, color: [1, 0, 0]}]
+          - name: Voice
+            components: [{type: AudioSource, loop: true, volume: 0.5, pitch: 1.5, output: Music}]
+)";
+
+class ComponentCopyTest : public UITest {
+ protected:
+  std::string Scene() const override { return CanvasScene(kSettingsTemplate); }
+};
+
+TEST_F(ComponentCopyTest, ACopyKeepsEverySettingOfEachComponent) {
+  GameObject* original = At("Canvas/Parts");
+  original->FindChild("Look")->GetComponent<Renderer>()->GetMaterial();  // an own material
+  GameObject* copy = GameObject::Instantiate(*original, At("Canvas"));
+  copy->SetActive(true);
+
+  struct Row {
+    const char* what;
+    std::function<bool(GameObject&)> holds;
+  };
+  const std::vector<Row> rows = {
+      {"Animator", [](GameObject& o) {
+         auto* a = o.FindChild("Anim")->GetComponent<Animator>();
+         a->SetTrigger("Go");
+         return a->CurrentState() == "Win" && !a->GetBool("Active") && a->IsTriggerSet("Go");
+       }},
+      {"ScrollRect", [](GameObject& o) {
+         auto* s = o.FindChild("Scroll")->GetComponent<ScrollRect>();
+         return !s->Horizontal() && !s->Vertical() && s->Content() == o.FindChild("Scroll/Inner");
+       }},
+      {"ToggleGroup", [](GameObject& o) { return o.FindChild("Group")->GetComponent<ToggleGroup>()->AllowSwitchOff(); }},
+      {"Toggle", [](GameObject& o) {
+         auto* t = o.FindChild("Mark")->GetComponent<Toggle>();
+         return !t->IsOn() && !t->Interactable() && t->Group() == o.FindChild("Group")->GetComponent<ToggleGroup>() &&
+                t->onValueChanged.PersistentListeners().size() == 1;
+       }},
+      {"ParticleSystem", [](GameObject& o) {
+         auto* p = o.FindChild("Sparks")->GetComponent<ParticleSystem>();
+         return !p->PlayOnAwake() && !p->IsPlaying();
+       }},
+      {"Renderer", [&](GameObject& o) {
+         auto* r = o.FindChild("Look")->GetComponent<Renderer>();
+         auto* from = original->FindChild("Look")->GetComponent<Renderer>();
+         return r->SharedMaterial()->GetColor() == Color::Red() && r->SharedMaterial() != from->SharedMaterial();
+       }},
+      {"AudioSource", [](GameObject& o) {
+         auto* a = o.FindChild("Voice")->GetComponent<AudioSource>();
+         return a->Loop() && a->Volume() == 0.5f && a->Pitch() == 1.5f && a->OutputGroup() == AudioMixerGroup("Music") &&
+                !a->IsPlaying();
+       }},
+  };
+  for (const Row& row : rows) EXPECT_TRUE(row.holds(*copy)) << row.what;
 }
 
 }  // namespace
