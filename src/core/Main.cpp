@@ -61,11 +61,20 @@ void Main::Awake() {
     return;
   }
   _instance = this;
+  findSpritesContainer();
   engine::Engine::Current().SceneLoaded.Add({this, &Main::OnSceneLoaded});
   _subscribed = true;
   for (const engine::Properties& layer : GameConfiguration::Layers()) _settings.Read(layer);
   SetVariables();
   CheckSceneType();
+}
+
+void Main::findSpritesContainer() {
+  for (engine::Component* component : gameObject().GetComponentsInChildren<engine::Component>(true))
+    if (component->TypeName() == SpritesContainerType) {
+      spritesContainer.Set(component);
+      return;
+    }
 }
 
 void Main::SetVariables() {
