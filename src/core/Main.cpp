@@ -62,8 +62,7 @@ void Main::Awake() {
   }
   _instance = this;
   findSpritesContainer();
-  engine::Engine::Current().SceneLoaded.Add({this, &Main::OnSceneLoaded});
-  _subscribed = true;
+  _subscriptions.Add(engine::Engine::Current().SceneLoaded, {this, &Main::OnSceneLoaded});
   for (const engine::Properties& layer : GameConfiguration::Layers()) _settings.Read(layer);
   SetVariables();
   CheckSceneType();
@@ -182,8 +181,7 @@ void Main::OnApplicationQuit() {
 }
 
 void Main::OnDestroy() {
-  if (_subscribed && engine::Engine::HasCurrent()) engine::Engine::Current().SceneLoaded.Remove({this, &Main::OnSceneLoaded});
-  _subscribed = false;
+  if (engine::Engine::HasCurrent()) _subscriptions.Clear();
   _www.reset();
 }
 
