@@ -6,6 +6,9 @@
 
 #include "SpriteFixture.h"
 #include "content/ContentTables.h"
+#include "core/IPlayerManager.h"
+#include "core/MM.h"
+#include "player/Player.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/ui/SpriteManifest.h"
@@ -97,6 +100,20 @@ TEST_F(SpriteContainerTest, GetItemAttachesTheLevelsPicturesToTheTableRowWithinT
   EXPECT_EQ(home[2]->itemType, ItemType::WATCH);
   EXPECT_EQ(name(home[3]->sprite), "item_house_6");
   EXPECT_EQ(home[4], nullptr) << "girlfriend level 6 is past the last";
+}
+
+TEST_F(SpriteContainerTest, ThePlayerServicesHomeItemsComeThroughTheLookups) {
+  client().InitServices();  // offline: the default record, which owns every level-0 item
+  auto& player = *tolvex::MM::PlayerManager().Player();
+  player.GirlfriendLevel = -1;
+  player.HouseLevel = 7;
+  const auto items = tolvex::MM::PlayerManager().GetHomeItems();
+  ASSERT_TRUE(items[0] && items[1] && items[2] && items[4]);
+  EXPECT_EQ(name(items[0]->sprite), "item_shoes_0");
+  EXPECT_EQ(name(items[2]->HomeSprite), "home_watch_0");
+  EXPECT_FALSE(items[3]) << "house level 7 is past the list";
+  EXPECT_EQ(name(items[4]->sprite), "(none)");
+  EXPECT_EQ(name(items[4]->HomeSprite), "home_girlfriend_none");
 }
 
 TEST_F(SpriteContainerTest, ItemSpriteClientPicturesAndLogos) {
