@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "engine/GameObject.h"
-#include "engine/ObjectPath.h"
 #include "engine/Properties.h"
 #include "engine/ui/WidgetSettings.h"
 
@@ -16,16 +15,6 @@ void RecyclingScrollView::Configure(const Properties& settings) {
   cellWidth_ = settings.Float("cellWidth", 240.0f);
   if (!(cellWidth_ > 0.0f)) throw std::runtime_error("RecyclingScrollView: cellWidth must be above 0");
   SetEnabled(settings.Bool("enabled", true));
-}
-
-void RecyclingScrollView::OnDestroy() {
-  BeginDrag.Clear();
-  Dragged.Clear();
-  EndDrag.Clear();
-}
-
-GameObject* RecyclingScrollView::Content() const {
-  return Owner() != nullptr ? FindObjectFrom(gameObject(), contentPath_) : nullptr;
 }
 
 void RecyclingScrollView::Init() {
@@ -64,24 +53,6 @@ void RecyclingScrollView::recycle() {
       object->SetAsFirstSibling();
     }
   }
-}
-
-void RecyclingScrollView::OnBeginDrag(const PointerEventData& data) {
-  if (!IsActiveAndEnabled()) return;
-  dragging_ = true;
-  BeginDrag.Raise(data);
-}
-
-void RecyclingScrollView::OnDrag(const PointerEventData& data) {
-  if (!dragging_ || !IsActiveAndEnabled()) return;
-  MoveItems(data.delta.x);
-  Dragged.Raise(data);
-}
-
-void RecyclingScrollView::OnEndDrag(const PointerEventData& data) {
-  if (!dragging_) return;
-  dragging_ = false;
-  EndDrag.Raise(data);
 }
 
 }  // namespace engine

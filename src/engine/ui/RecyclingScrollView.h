@@ -1,12 +1,9 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
 #include "engine/Ref.h"
-#include "engine/input/PointerEvents.h"
+#include "engine/ui/DragView.h"
 
 namespace engine {
 
@@ -17,20 +14,13 @@ class GameObject;
 // from x = 0; from then on an item that leaves the row's left end by more than a cell moves to its
 // right end and the other way round, so the row has no end. Dragging moves the items; code follows
 // the drag through the three events and moves the items itself with MoveItems.
-class RecyclingScrollView : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class RecyclingScrollView : public DragView {
  public:
   RecyclingScrollView() = default;
   // A copy keeps the settings; it has no items until its own Init, no drag and no listeners.
-  RecyclingScrollView(const RecyclingScrollView& other)
-      : Component(other), contentPath_(other.contentPath_), cellWidth_(other.cellWidth_) {}
+  RecyclingScrollView(const RecyclingScrollView& other) : DragView(other), cellWidth_(other.cellWidth_) {}
 
   void Configure(const Properties& settings) override;
-  void OnDisable() override { dragging_ = false; }
-  void OnDestroy() override;
-
-  void OnBeginDrag(const PointerEventData& data) override;
-  void OnDrag(const PointerEventData& data) override;
-  void OnEndDrag(const PointerEventData& data) override;
 
   // Takes the content's active children, in order, as the items and lays them out.
   void Init();
@@ -39,22 +29,17 @@ class RecyclingScrollView : public Component, public IBeginDragHandler, public I
   // moved to the other end, and the answer is false.
   bool MoveItems(float dx);
 
-  GameObject* Content() const;
   const std::vector<Ref<GameObject>>& Items() const { return items_; }
   float CellWidth() const { return cellWidth_; }
-  bool IsDragging() const { return dragging_; }
 
-  Event<const PointerEventData&> BeginDrag;
-  Event<const PointerEventData&> Dragged;
-  Event<const PointerEventData&> EndDrag;
+ protected:
+  void DragStep(const PointerEventData& data) override { MoveItems(data.delta.x); }
 
  private:
   void recycle();
 
-  std::string contentPath_ = "Content";
   float cellWidth_ = 240.0f;
   std::vector<Ref<GameObject>> items_;
-  bool dragging_ = false;
 };
 
 }  // namespace engine
