@@ -37,6 +37,7 @@ int RunApp(const AppOptions& options, std::istream& in, bool interactive, std::o
     engine::EngineOptions engineOptions;
     engineOptions.assetsDirectory = TOLVEX_ASSETS_DIR;
     engineOptions.virtualTime = true;
+    if (options.localTime) engineOptions.virtualLocalStart = *options.localTime;
     engine::Engine eng(engineOptions);
     GameHost host(eng, options.configuration, std::move(http));
     eng.LoadFirstScene(options.scene);

@@ -58,3 +58,16 @@ TEST(AppOptions, GameConfiguration) {
     EXPECT_EQ(error, b.error);
   }
 }
+
+TEST(AppOptions, LocalTime) {
+  std::string error;
+  EXPECT_FALSE(tolvex::ParseAppOptions({}, error)->localTime);
+  EXPECT_EQ(tolvex::ParseAppOptions({"--local-time", "2026-11-10 00:00"}, error)->localTime,
+            engine::DateTime(2026, 11, 10, 0, 0));
+  EXPECT_EQ(tolvex::ParseAppOptions({"--local-time", "2026-12-30 23:59:30"}, error)->localTime,
+            engine::DateTime(2026, 12, 30, 23, 59, 30));
+  for (const char* bad : {"2026-11-10", "2026-02-30 10:00", "2026-11-10 24:00", "2026-11-10 10:00 x", "soon"}) {
+    EXPECT_FALSE(tolvex::ParseAppOptions({"--local-time", bad}, error)) << bad;
+    EXPECT_EQ(error, "option --local-time needs a date and time \"YYYY-MM-DD HH:MM\"");
+  }
+}
