@@ -68,6 +68,18 @@ enum class BonusNames : int32_t { FC = 0, TolvexCash = 1, Vials = 2, FreeSpin = 
 
 enum class TournamentPrizeType : int32_t { FC = 0, TolvexCash = 1, Vials = 2, GiftCard = 3 };
 
+enum class AdsType : int32_t { INTERSTITIAL = 0, REWARDED = 1 };
+
+// Who asked for the last ad, and so what a watched video pays.
+enum class AdsCaller : int32_t {
+  BREAKING_NEWS = 0,
+  CLIENT_RESET = 1,
+  SHOP_FREEDOM_CREDIT = 2,
+  VIAL_REFILL = 3,
+  TRADE_WHEEL_5FC = 4,
+  ROTATE_RULETTE = 5,
+};
+
 }  // namespace tolvex::Enumerators
 
 template <>
