@@ -51,6 +51,17 @@ bool namesClient(const IGlobalMessage* message, int32_t index) {
   return message && clientIndexOf(*message) == index;
 }
 
+// A request that retries: while its flag is set the rule waits, and on the fourth tick without an echo the flag is
+// dropped, so that the next tick asks again.
+bool waitsForEcho(bool& flag, int32_t& ticks) {
+  if (!flag) return false;
+  if (++ticks > 3) {
+    ticks = 0;
+    flag = false;
+  }
+  return true;
+}
+
 float secondsUntil(engine::DateTime when, engine::DateTime now) {
   return static_cast<float>((when - now).TotalSeconds());
 }
@@ -233,13 +244,7 @@ void TradeWheelManager::CheckCashBonusClientMessages(engine::DateTime serverTime
 }
 
 void TradeWheelManager::CheckReopenClients(const Player& p, engine::DateTime now) {
-  if (_isChange[1]) {
-    if (++_nch > 3) {
-      _nch = 0;
-      _isChange[1] = false;
-    }
-    return;
-  }
+  if (waitsForEcho(_isChange[1], _nch)) return;
   std::vector<std::string> names;
   for (const tolvex::Client& client : p.clients)
     if (client.status == ClientStatus::UNAVALIABLE && secondsUntil(client.reopenTime, now) < 0.0f)
@@ -250,13 +255,7 @@ void TradeWheelManager::CheckReopenClients(const Player& p, engine::DateTime now
 }
 
 void TradeWheelManager::CheckClientsCashPerHour(const Player& p, engine::DateTime now) {
-  if (_isChange[2]) {
-    if (++_nch1 > 3) {
-      _nch1 = 0;
-      _isChange[2] = false;
-    }
-    return;
-  }
+  if (waitsForEcho(_isChange[2], _nch1)) return;
   std::vector<std::string> ended;
   for (const tolvex::Client& client : p.clients)
     if (client.status == ClientStatus::OPENED && client.timeChecked &&

@@ -64,10 +64,11 @@ void TradeWheelManager::Client(const tolvex::Client* value) {
 }
 
 void TradeWheelManager::Init() {
+  // Held for the whole run: the service never lets go.
   IPlayerManager& players = MM::PlayerManager();
-  players.SyncPlayerDataEvent().Add(ChangedMethod(this, &TradeWheelManager::PlayerDataWasChanged));
-  players.SetPlayerEvent().Add(SetPlayerHandler(this, &TradeWheelManager::PlayerChanged));
-  MM::TimerManager().ServerTimeUpdate().Add(DateTimeUpdate(this, &TradeWheelManager::OnServerTimeUpdate));
+  _subs.Add(players.SyncPlayerDataEvent(), ChangedMethod(this, &TradeWheelManager::PlayerDataWasChanged));
+  _subs.Add(players.SetPlayerEvent(), SetPlayerHandler(this, &TradeWheelManager::PlayerChanged));
+  _subs.Add(MM::TimerManager().ServerTimeUpdate(), DateTimeUpdate(this, &TradeWheelManager::OnServerTimeUpdate));
 }
 
 // ---- the draw -------------------------------------------------------------------------------
@@ -278,7 +279,9 @@ void TradeWheelManager::ToShowAD(const TimerParameters&) {
     adManager.ShowAD(Enumerators::AdsType::INTERSTITIAL, Enumerators::AdsCaller::ROTATE_RULETTE);
 }
 
-void TradeWheelManager::StopTimers() { MM::TimerManager().StopTimer(OnTimerHandler(this, &TradeWheelManager::ToShowAD)); }
+void TradeWheelManager::StopTimers() {
+  MM::TimerManager().StopTimer(OnTimerHandler(this, &TradeWheelManager::ToShowAD));
+}
 
 // ---- confirmed changes ----------------------------------------------------------------------
 

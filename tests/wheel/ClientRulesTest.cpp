@@ -129,7 +129,8 @@ TEST_F(ClientRulesTest, OldClaimsGoInOneActionAndDueBonusesAreLaidOneATick) {
   }
   // The free spin is never laid, and only a due kind that no slot holds.
   for (BonusWheel& bonus : player().bonusWheel)
-    if (bonus.name == BonusNames::FreeSpin || bonus.name == BonusNames::TolvexCash) bonus.timer = now() - engine::TimeSpan::FromHours(1);
+    if (bonus.name == BonusNames::FreeSpin || bonus.name == BonusNames::TolvexCash)
+      bonus.timer = now() - engine::TimeSpan::FromHours(1);
   std::fill(player().wheelBonuses.begin(), player().wheelBonuses.end(), -1);
   serverSecond();
   EXPECT_EQ(paramsOf("RemovePlayerMessages"),
