@@ -64,11 +64,12 @@ void TradeWheelManager::Client(const tolvex::Client* value) {
 }
 
 void TradeWheelManager::Init() {
-  // Held for the whole run: the service never lets go.
+  // For the whole run: the service never lets go. The handlers stay with the events alone, since a handler keeps
+  // the service alive and the service holding its own would never be freed.
   IPlayerManager& players = MM::PlayerManager();
-  _subs.Add(players.SyncPlayerDataEvent(), ChangedMethod(this, &TradeWheelManager::PlayerDataWasChanged));
-  _subs.Add(players.SetPlayerEvent(), SetPlayerHandler(this, &TradeWheelManager::PlayerChanged));
-  _subs.Add(MM::TimerManager().ServerTimeUpdate(), DateTimeUpdate(this, &TradeWheelManager::OnServerTimeUpdate));
+  players.SyncPlayerDataEvent().Add(ChangedMethod(this, &TradeWheelManager::PlayerDataWasChanged));
+  players.SetPlayerEvent().Add(SetPlayerHandler(this, &TradeWheelManager::PlayerChanged));
+  MM::TimerManager().ServerTimeUpdate().Add(DateTimeUpdate(this, &TradeWheelManager::OnServerTimeUpdate));
 }
 
 // ---- the draw -------------------------------------------------------------------------------

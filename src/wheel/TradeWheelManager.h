@@ -13,7 +13,6 @@
 #include "core/ITimerManager.h"
 #include "core/ITradeWheelManager.h"
 #include "core/IUIManager.h"
-#include "core/Subscriptions.h"
 #include "engine/DateTime.h"
 #include "player/LogoCompany.h"
 
@@ -163,7 +162,6 @@ class TradeWheelManager : public ITradeWheelManager, public IService {
   // ChangeDaily [0] has been sent and its echo has not come yet.
   bool _dailyRearmSent = false;
 
-  Subscriptions _subs;
   IUIManager* _ui = nullptr;
   IADManager* _ads = nullptr;
 };
