@@ -16,6 +16,9 @@ struct AppOptions {
   bool quiet = false;         // print only the last screen
   double settleSeconds = 0.5; // game time run after each touch
   bool help = false;
+  // Frames on the wall clock rather than on virtual time; real by default with a server, whose clock the
+  // game follows.
+  bool realTime = false;
   // --config, --server, --offline, --debug
   ConfigurationOptions configuration;
 };

@@ -34,7 +34,7 @@ int RunApp(const AppOptions& options, std::istream& in, bool interactive, std::o
 
     engine::EngineOptions engineOptions;
     engineOptions.assetsDirectory = TOLVEX_ASSETS_DIR;
-    engineOptions.virtualTime = true;
+    engineOptions.virtualTime = !options.realTime;
     engine::Engine eng(engineOptions);
     GameHost host(eng, options.configuration, std::move(http));
     eng.LoadFirstScene(options.scene);
