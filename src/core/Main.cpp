@@ -16,6 +16,7 @@
 #include "core/IStateManager.h"
 #include "core/ITimerManager.h"
 #include "core/IUIManager.h"
+#include "core/ErrorReport.h"
 
 namespace tolvex {
 
@@ -61,8 +62,7 @@ void Main::Awake() {
     return;
   }
   _instance = this;
-  engine::Engine::Current().SceneLoaded.Add({this, &Main::OnSceneLoaded});
-  _subscribed = true;
+  _subscriptions.Add(engine::Engine::Current().SceneLoaded, {this, &Main::OnSceneLoaded});
   for (const engine::Properties& layer : GameConfiguration::Layers()) _settings.Read(layer);
   SetVariables();
   CheckSceneType();
@@ -166,15 +166,14 @@ void Main::OnApplicationQuit() {
     try {
       if (auto clock = MM::TimerManager().Th()) clock->Stop();
     } catch (const std::exception& e) {
-      engine::Log::Error(e.what());
+      ReportError(e.what());
     }
   }
   if (ServiceLocatorBase* locator = services()) locator->Quit();
 }
 
 void Main::OnDestroy() {
-  if (_subscribed && engine::Engine::HasCurrent()) engine::Engine::Current().SceneLoaded.Remove({this, &Main::OnSceneLoaded});
-  _subscribed = false;
+  if (engine::Engine::HasCurrent()) _subscriptions.Clear();
   _www.reset();
 }
 

@@ -12,9 +12,7 @@ using Enumerators::UIElementEnum;
 
 // A second start-up adds no second subscription, so a state never builds its set twice.
 void UIManager::Init() {
-  auto& announcements = MM::StateManager().AppStateChangeEvent();
-  const ChangeAppState handler(this, &UIManager::OnAppStateChangeEvent);
-  if (!announcements.Contains(handler)) announcements.Add(handler);
+  _subscriptions.Add(MM::StateManager().AppStateChangeEvent(), ChangeAppState(this, &UIManager::OnAppStateChangeEvent));
 }
 
 void UIManager::Update() { UIElementControllerBase::Update(); }
@@ -74,7 +72,7 @@ void UIManager::OnAppStateChangeEvent(ApplicationState state) {
     case ApplicationState::STATE_START_LOADING:
       InitAndDispose(&UIManager::InitStartLoadingSceneUI, UIElementEnum::PAGE_START_LOADING, std::nullopt);
       UIElementsLoadedEvent.Raise();
-      MM::DataManager().LoadingParts()[1] = true;
+      MM::DataManager().LoadingParts()[LoadingPart::UIBuilt] = true;
       break;
     case ApplicationState::STATE_TUTORIAL:
       InitAndDispose(&UIManager::InitTutorialUI, UIElementEnum::PAGE_TUTORIAL, std::nullopt);
