@@ -28,8 +28,6 @@ constexpr float kRetrySeconds = 0.2f;
 constexpr float kReconnectSeconds = 1.0f;
 constexpr float kHideWaitSeconds = 0.5f;
 constexpr float kNoInternetSeconds = 1.0f;
-// The start-up flag of a made connection.
-constexpr std::size_t kConnectedPart = 3;
 
 bool useServer() { return GameSettings::Current().isUseServer; }
 IDebugManager& debug() { return MM::DebugManager(); }
@@ -113,7 +111,7 @@ void NetworkManager::OnConnect(std::uint32_t peer) {
   _hasServerPeer = true;
   _isConnected = true;
   debug().Log("Client Connected to server");
-  MM::DataManager().LoadingParts()[kConnectedPart] = true;
+  MM::DataManager().LoadingParts()[LoadingPart::ServerConnected] = true;
   ClientWait(false);
   // Batches the server may never have seen go out again, before anything queued since.
   while (!_unconfirmed.empty()) {

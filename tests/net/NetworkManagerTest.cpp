@@ -37,7 +37,7 @@ TEST_F(NetworkManagerTest, ConnectingPresentsTheKeyAndSendsTheVersionHandshake) 
   link->Accept();
   frame();
   EXPECT_TRUE(net().IsConnected());
-  EXPECT_TRUE(MM::DataManager().LoadingParts()[3]);
+  EXPECT_TRUE(MM::DataManager().LoadingParts()[tolvex::LoadingPart::ServerConnected]);
   ASSERT_EQ(sent().size(), 1u);
   EXPECT_EQ(sent()[0], "1\u25B2P-123\u25BC" + net().Device() + "\u25BCRiga, Centre");
   EXPECT_THAT(linesWith("Message C_GetVersion_S was send."), testing::SizeIs(1));
