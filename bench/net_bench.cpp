@@ -26,14 +26,25 @@ constexpr const char* kMessageKey = "LyFnIFpceU3NMsCsFRefr3zVLJZGITvY";
 constexpr const char* kConnectionKey = "TQDOLy";
 
 void pumpUntil(engine::EnetMessageHost& host, std::vector<engine::EnetClientLink*> clients,
-               const std::function<bool()>& done, std::vector<engine::LinkEvent>* hostEvents = nullptr) {
+               const std::function<bool()>& done, std::vector<engine::LinkEvent>* hostEvents = nullptr,
+               std::vector<engine::LinkEvent>* clientEvents = nullptr) {
   std::vector<engine::LinkEvent> batch;
   const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!done() && std::chrono::steady_clock::now() < limit) {
-    for (auto* client : clients) client->Poll(batch);
-    host.Poll(batch, 1);
+    for (auto* client : clients) {
+      client->Poll(batch);
+      if (clientEvents) clientEvents->insert(clientEvents->end(), batch.begin(), batch.end());
+    }
+    host.Poll(batch, 0);
     if (hostEvents) hostEvents->insert(hostEvents->end(), batch.begin(), batch.end());
   }
+}
+
+// One client connected to the host, its key accepted.
+void connect(engine::EnetMessageHost& host, engine::EnetClientLink& client) {
+  client.Connect("127.0.0.1", host.Port(), kConnectionKey);
+  std::vector<engine::LinkEvent> opened;
+  pumpUntil(host, {&client}, [&] { return !opened.empty(); }, nullptr, &opened);
 }
 
 std::vector<std::string> batchOfTwenty(const std::string& playerId) {
@@ -48,9 +59,8 @@ std::vector<std::string> batchOfTwenty(const std::string& playerId) {
 void BM_LoopbackMessagesPerSecond(benchmark::State& state) {
   engine::EnetMessageHost host("127.0.0.1", 0, kConnectionKey);
   engine::EnetClientLink client;
-  client.Connect("127.0.0.1", host.Port(), kConnectionKey);
+  connect(host, client);
   std::vector<engine::LinkEvent> events;
-  pumpUntil(host, {&client}, [&] { return !events.empty(); }, &events);
   const std::string text = NetMsg::MessageText(NetMsg::MsgType::C_GetRank_S, {"P-0123456789"});
   constexpr int kPerRound = 256;
   for (auto _ : state) {
@@ -67,9 +77,8 @@ void BM_BatchOfTwentyActions(benchmark::State& state) {
   tolvex::GameSettings::Current().messageKey = kMessageKey;
   engine::EnetMessageHost host("127.0.0.1", 0, kConnectionKey);
   engine::EnetClientLink client;
-  client.Connect("127.0.0.1", host.Port(), kConnectionKey);
+  connect(host, client);
   std::vector<engine::LinkEvent> events;
-  pumpUntil(host, {&client}, [&] { return !events.empty(); }, &events);
   const auto fields = batchOfTwenty("P-0123456789");
   long sent = 0;
   for (auto _ : state) {
