@@ -117,8 +117,8 @@ class NetworkManager : public INetworkManager, public IService {
   void TimerToSendUnsendedRequests(const TimerParameters&);
   void TimerToSyncData(const TimerParameters&);
 
-  // The handlers whose effects this service gives itself; the other answers are read by the services
-  // that wait for them.
+  // The answers with an effect of their own here; the others are dispatched and logged, and have no effect
+  // yet.
   void On_S_DataWasChanged_C(const std::vector<std::string>& data);
   void On_S_Restart(const std::vector<std::string>& data);
   void On_Answer(const std::vector<std::string>& data) {}
