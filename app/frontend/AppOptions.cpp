@@ -18,6 +18,7 @@ const char* AppUsage() {
          "  --config FILE     read the game's configuration from FILE\n"
          "  --server HOST:PORT  play against the game server at HOST:PORT\n"
          "  --offline         play without a game server\n"
+         "  --clock real|virtual  frames on the wall clock or on virtual time (default: real with --server)\n"
          "  --debug           show the developer log\n"
          "  --local-time \"YYYY-MM-DD HH:MM\"  the device's local time at start (default: 2026-01-01 12:00)\n"
          "  --help            show this text\n"
@@ -45,6 +46,7 @@ std::optional<engine::DateTime> ParseLocalTime(const std::string& text) {
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
   AppOptions options;
+  std::optional<bool> realTime;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -84,6 +86,14 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         return std::nullopt;
       }
       options.configuration.server = address;
+    } else if (a == "--clock") {
+      std::string clock;
+      if (!value(clock)) return std::nullopt;
+      if (clock != "real" && clock != "virtual") {
+        error = "option --clock needs real or virtual";
+        return std::nullopt;
+      }
+      realTime = clock == "real";
     } else if (a == "--offline") {
       options.configuration.offline = true;
     } else if (a == "--local-time") {
@@ -105,6 +115,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
     error = "options --offline and --server exclude each other";
     return std::nullopt;
   }
+  options.realTime = realTime.value_or(options.configuration.server.has_value());
   return options;
 }
 

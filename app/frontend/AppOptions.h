@@ -19,6 +19,9 @@ struct AppOptions {
   bool help = false;
   // The device's local date and time when the run starts (the virtual clock runs on from it).
   std::optional<engine::DateTime> localTime;
+  // Frames on the wall clock rather than on virtual time; real by default with a server, whose clock the
+  // game follows.
+  bool realTime = false;
   // --config, --server, --offline, --debug
   ConfigurationOptions configuration;
 };

@@ -40,6 +40,11 @@ TEST(AppOptions, GameConfiguration) {
   EXPECT_TRUE(tolvex::ParseAppOptions({"--offline"}, error)->configuration.offline);
   const auto none = tolvex::ParseAppOptions({}, error)->configuration;
   EXPECT_FALSE(none.offline || none.debug || none.server || !none.configFile.empty());
+  // An online game follows the server's clock: real time unless asked otherwise.
+  EXPECT_TRUE(o->realTime);
+  EXPECT_FALSE(tolvex::ParseAppOptions({}, error)->realTime);
+  EXPECT_FALSE(tolvex::ParseAppOptions({"--server", "game.test:1", "--clock", "virtual"}, error)->realTime);
+  EXPECT_TRUE(tolvex::ParseAppOptions({"--clock", "real"}, error)->realTime);
 
   struct Bad {
     std::vector<std::string> args;
@@ -51,6 +56,7 @@ TEST(AppOptions, GameConfiguration) {
       {{"--server", std::string(100000, 'a') + ":5055"}, "option --server needs HOST:PORT with a port from 1 to 65535"},
       {{"--server"}, "option --server needs a value"},
       {{"--config"}, "option --config needs a value"},
+      {{"--clock", "fast"}, "option --clock needs real or virtual"},
       {{"--offline", "--server", "game.test:1"}, "options --offline and --server exclude each other"},
   };
   for (const Bad& b : bad) {
