@@ -74,13 +74,6 @@ bool haltPageIsUp() {
 
 }  // namespace
 
-bool StockMarketManager::AwaitedEcho::Overdue(bool connected) {
-  if (!inFlight || !connected) return false;
-  if (++connectedSeconds < EchoWaitSeconds) return false;
-  connectedSeconds = 0;
-  return true;
-}
-
 void StockMarketManager::Init() {
   IPlayerManager& players = MM::PlayerManager();
   players.SetPlayerEvent().Add(
@@ -91,12 +84,12 @@ void StockMarketManager::Init() {
 }
 
 bool StockMarketManager::mayTrade(const Player& player) const {
-  return MM::NetworkManager().IsCanPlay() && player.isCanTrade && !_halt.inFlight;
+  return MM::NetworkManager().IsCanPlay() && player.isCanTrade && !_halt.InFlight();
 }
 
 void StockMarketManager::CalcStocks() {
   const std::shared_ptr<Player> player = MM::PlayerManager().Player();
-  if (!player || _halt.inFlight || !player->isCanTrade) return;
+  if (!player || _halt.InFlight() || !player->isCanTrade) return;
   uint64_t amount = 0;
   uint64_t average = 0;
   float difference = 0.0f;
@@ -112,7 +105,7 @@ void StockMarketManager::CalcStocks() {
 }
 
 void StockMarketManager::InvokeChangeStocks() {
-  if (!_halt.inFlight) _changeStocks.Raise();
+  if (!_halt.InFlight()) _changeStocks.Raise();
 }
 
 // ---- installation and echoes -----------------------------------------------------------------
@@ -243,7 +236,7 @@ void StockMarketManager::OnServerTimeUpdate(engine::DateTime) {
 }
 
 void StockMarketManager::checkHalt(Player& player) {
-  if (!player.isCanTrade || _halt.inFlight) return;
+  if (!player.isCanTrade || _halt.InFlight()) return;
   const uint64_t fortune = Player::CheckOnMinMax(player.tolvexCash, true, _currentStocksAmount);
   if (fortune < market().haltedTradingValue) return;
   sendHalt(player);

@@ -8,6 +8,7 @@
 #include "core/ITimerManager.h"
 #include "engine/DateTime.h"
 #include "player/Player.h"
+#include "trading/AwaitedEcho.h"
 #include "trading/IStockMarketManager.h"
 
 namespace tolvex {
@@ -54,7 +55,7 @@ class StockMarketManager : public IStockMarketManager, public IService {
   void OnApplicationPause(bool) override {}
 
   // The halt and the news break awaiting their echoes.
-  bool IsHaltedWasSend() const { return _halt.inFlight; }
+  bool IsHaltedWasSend() const { return _halt.InFlight(); }
   bool IsNewsProcessing() const { return _isNewsProcessing; }
 
   // One price step of stocks[stockNum]; once its movement has run out, the proposal of the next one.
@@ -63,18 +64,6 @@ class StockMarketManager : public IStockMarketManager, public IService {
   static void Advance(Stock& stock);
 
  private:
-  // A change action that waits for its echo. The echo of a lost or refused action never comes, so the wait is
-  // counted in clock seconds with the link up.
-  struct AwaitedEcho {
-    bool inFlight = false;
-    int connectedSeconds = 0;
-
-    void Sent() { *this = {true, 0}; }
-    void Arrived() { *this = {}; }
-    // One clock second; true once the echo has been awaited for too long, which restarts the count.
-    bool Overdue(bool connected);
-  };
-
   void OnChangePlayerDataEvent(const std::shared_ptr<Player>& player);
   void OnSyncPlayerDataEvent(const std::string& action);
   void OnServerTimeUpdate(engine::DateTime now);
@@ -103,8 +92,8 @@ class StockMarketManager : public IStockMarketManager, public IService {
   uint64_t _stocksAVG = 0;
   float _currentStockDifference = 0.0f;
 
-  AwaitedEcho _halt;
-  AwaitedEcho _crown;
+  AwaitedEcho _halt{EchoWaitSeconds};
+  AwaitedEcho _crown{EchoWaitSeconds};
   // The crown of the current halt has been asked for; cleared once trading is open again or a new record arrives.
   bool _crownCollected = false;
   bool _needToShow = false;
