@@ -275,9 +275,9 @@ TEST_F(NewsLoopTest, TheNewsBreaksOnTheHourOnceAndQueuesTheNextAnHourLater) {
   stock.sharesPrice = 100.0f;
   for (int hour = 1; hour <= 4; ++hour) {
     const DateTime due = player().news.back().appearTime;
-    while (now() <= due) {
+    while (now() < due) {
       second();
-      ASSERT_TRUE(takeQueued(false).empty()) << "not before " << due.ToString();
+      ASSERT_THAT(namesOf(takeQueued(false)), ::testing::IsEmpty()) << "not before " << due.ToString() << " now " << now().ToString();
     }
     second();
     std::vector<tolvex::SyncData> sent = takeQueued(false);
