@@ -61,8 +61,7 @@ void Main::Awake() {
     return;
   }
   _instance = this;
-  engine::Engine::Current().SceneLoaded.Add({this, &Main::OnSceneLoaded});
-  _subscribed = true;
+  _subscriptions.Add(engine::Engine::Current().SceneLoaded, {this, &Main::OnSceneLoaded});
   for (const engine::Properties& layer : GameConfiguration::Layers()) _settings.Read(layer);
   SetVariables();
   CheckSceneType();
@@ -173,8 +172,7 @@ void Main::OnApplicationQuit() {
 }
 
 void Main::OnDestroy() {
-  if (_subscribed && engine::Engine::HasCurrent()) engine::Engine::Current().SceneLoaded.Remove({this, &Main::OnSceneLoaded});
-  _subscribed = false;
+  if (engine::Engine::HasCurrent()) _subscriptions.Clear();
   _www.reset();
 }
 

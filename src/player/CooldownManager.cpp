@@ -16,8 +16,8 @@ namespace tolvex {
 void CooldownManager::Init() {
   _cooldownElement.clear();
   _removeList.clear();
-  MM::TimerManager().ServerTimeUpdate().Add(DateTimeUpdate(this, &CooldownManager::OnServerTimeUpdate));
-  MM::PlayerManager().SetPlayerEvent().Add(SetPlayerHandler(this, &CooldownManager::OnSetPlayerEvent));
+  _subscriptions.Add(MM::TimerManager().ServerTimeUpdate(), DateTimeUpdate(this, &CooldownManager::OnServerTimeUpdate));
+  _subscriptions.Add(MM::PlayerManager().SetPlayerEvent(), SetPlayerHandler(this, &CooldownManager::OnSetPlayerEvent));
 }
 
 std::shared_ptr<CooldownElement> CooldownManager::firstNamed(const std::string& id) const {

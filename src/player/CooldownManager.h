@@ -6,6 +6,7 @@
 #include "core/ICooldownManager.h"
 #include "core/IService.h"
 #include "engine/DateTime.h"
+#include "core/Subscriptions.h"
 
 namespace tolvex {
 
@@ -32,6 +33,7 @@ class CooldownManager : public IService, public ICooldownManager {
   const std::vector<std::shared_ptr<CooldownElement>>& Elements() const { return _cooldownElement; }
 
  private:
+  Subscriptions _subscriptions;
   void TimerAction();
   void ClearElements();
   void ExecuteCooldownElement(const std::shared_ptr<CooldownElement>& element);

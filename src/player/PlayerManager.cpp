@@ -133,9 +133,7 @@ INetworkManager& PlayerManager::network() const { return _network ? *_network : 
 
 void PlayerManager::Init() {
   if (GameSettings::Current().isUseServer) {
-    const engine::Delegate<> onLoaded(this, &PlayerManager::OnDataLoaded);
-    MM::DataManager().DataLoadedEvent().Remove(onLoaded);
-    MM::DataManager().DataLoadedEvent().Add(onLoaded);
+    _subscriptions.Add(MM::DataManager().DataLoadedEvent(), engine::Delegate<>(this, &PlayerManager::OnDataLoaded));
     return;
   }
   const engine::DateTime now = MM::TimerManager().ServerTime();

@@ -15,6 +15,7 @@
 #include "player/StandingsData.h"
 #include "player/Tournament.h"
 #include "player/TrillionairesData.h"
+#include "core/Subscriptions.h"
 
 namespace tolvex {
 
@@ -146,6 +147,7 @@ class PlayerManager : public IPlayerManager, public IService {
   bool _isCheckDaily = false;
 
   ActionInvoker _invoke;
+  Subscriptions _subscriptions;
   INetworkManager* _network = nullptr;
   std::function<void()> _showAreYouSure = [] {
     MM::UIManager().ShowPopup(Enumerators::UIElementEnum::POPUP_ARE_YOU_SURE);
