@@ -9,6 +9,7 @@
 #include "core/Utilites.h"
 #include "player/ActionParam.h"
 #include "player/Player.h"
+#include "trading/WeakTap.h"
 
 namespace tolvex {
 
@@ -31,21 +32,19 @@ void BreakNewsNowPopUp::Init() {
   _buttonInstant = &UILookup::Widget<engine::Button>(*popup, "Panel_Center/Button_InstantRefill");
   _buttonWatchAD = &UILookup::Widget<engine::Button>(*popup, "Panel_Center/Button_WatchVideo");
   _buttonClose = &UILookup::Widget<engine::Button>(*popup, "Panel_Center/Button_Close");
-  _buttonInstant->onClick.AddListener(engine::Delegate<>(this, &BreakNewsNowPopUp::OnClickButtonInstant));
-  _buttonWatchAD->onClick.AddListener(engine::Delegate<>(this, &BreakNewsNowPopUp::OnClickButtonWatchAD));
-  _buttonClose->onClick.AddListener(engine::Delegate<>(this, &BreakNewsNowPopUp::OnClickClose));
-  SetFadeTrigger(engine::Delegate<>(this, &BreakNewsNowPopUp::OnClickClose));
+  _buttonInstant->onClick.AddListener(WeakTap(this, &BreakNewsNowPopUp::OnClickButtonInstant, "instant"));
+  _buttonWatchAD->onClick.AddListener(WeakTap(this, &BreakNewsNowPopUp::OnClickButtonWatchAD, "video"));
+  const engine::Delegate<> close = WeakTap(this, &BreakNewsNowPopUp::OnClickClose, "close");
+  _buttonClose->onClick.AddListener(close);
+  SetFadeTrigger(close);
   Hide();
 }
 
 void BreakNewsNowPopUp::Show() {
   setButtons(true);
   if (engine::GameObject* popup = _popup.Get()) popup->SetActive(true);
-  if (!_subscribed) {
-    MM::PlayerManager().SyncPlayerDataEvent().Add(
-        engine::Delegate<const std::string&>(this, &BreakNewsNowPopUp::OnSyncPlayerDataEvent));
-    _subscribed = true;
-  }
+  _subscriptions.Add(MM::PlayerManager().SyncPlayerDataEvent(),
+                     ChangedMethod(this, &BreakNewsNowPopUp::OnSyncPlayerDataEvent));
 }
 
 void BreakNewsNowPopUp::Hide() {
@@ -54,11 +53,7 @@ void BreakNewsNowPopUp::Hide() {
 }
 
 void BreakNewsNowPopUp::Dispose() {
-  if (_subscribed) {
-    MM::PlayerManager().SyncPlayerDataEvent().Remove(
-        engine::Delegate<const std::string&>(this, &BreakNewsNowPopUp::OnSyncPlayerDataEvent));
-    _subscribed = false;
-  }
+  _subscriptions.Clear();
   resetStatics();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CloseOnFade.h"
+#include "core/Subscriptions.h"
 #include "core/UIElement.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
@@ -42,7 +43,7 @@ class BreakNewsNowPopUp : public CloseOnFade, public UIElement {
   engine::Ref<engine::Button> _buttonInstant;
   engine::Ref<engine::Button> _buttonWatchAD;
   engine::Ref<engine::Button> _buttonClose;
-  bool _subscribed = false;
+  Subscriptions _subscriptions;
 };
 
 }  // namespace tolvex

@@ -8,6 +8,7 @@
 #include "core/Utilites.h"
 #include "player/Player.h"
 #include "trading/IStockMarketManager.h"
+#include "trading/WeakTap.h"
 
 namespace tolvex {
 
@@ -18,7 +19,7 @@ void HaltedTradingPopUp::Init() {
   _textPlayerName = &UILookup::Widget<engine::Text>(*popup, "Panel_Container/Text_PlayerName");
   _textCrownScore = &UILookup::Widget<engine::Text>(*popup, "Panel_Container/Text_CrownScore");
   _imagePlayerCrown = &UILookup::Widget<engine::Image>(*popup, "Panel_Container/Image_PlayerCrown");
-  _buttonCollect->onClick.AddListener(engine::Delegate<>(this, &HaltedTradingPopUp::OnClickButtonCollect));
+  _buttonCollect->onClick.AddListener(WeakTap(this, &HaltedTradingPopUp::OnClickButtonCollect, "collect"));
   Hide();
 }
 

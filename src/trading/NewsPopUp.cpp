@@ -7,6 +7,7 @@
 #include "core/Utilites.h"
 #include "trading/IStockMarketManager.h"
 #include "trading/NewsPanel.h"
+#include "trading/WeakTap.h"
 
 namespace tolvex {
 
@@ -16,7 +17,7 @@ void NewsPopUp::Init() {
   _textTimer = &UILookup::Widget<engine::Text>(*popup, "Panel_ClientBuySell/Text_Timer");
   _textInfo = &UILookup::Widget<engine::Text>(*popup, "Panel_ClientBuySell/Text_Info");
   _imageArrow = &UILookup::Widget<engine::Image>(*popup, "Panel_ClientBuySell/Image_Arrow");
-  const engine::Delegate<> close(this, &NewsPopUp::OnClickClose);
+  const engine::Delegate<> close = WeakTap(this, &NewsPopUp::OnClickClose, "close");
   UILookup::Widget<engine::Button>(*popup, "Panel_ClientBuySell/Button_Close").onClick.AddListener(close);
   UILookup::Widget<engine::Button>(*popup, "Panel_ClientBuySell/Panel_ButtonDone").onClick.AddListener(close);
   SetFadeTrigger(close);

@@ -32,10 +32,8 @@ RealTimeStockManager::RealTimeStockManager() : _holidays(BuiltInHolidays()) {}
 
 void RealTimeStockManager::Init() {
   IPlayerManager& players = MM::PlayerManager();
-  players.SetPlayerEvent().Add(
-      engine::Delegate<const std::shared_ptr<Player>&>(this, &RealTimeStockManager::OnChangePlayerDataEvent));
-  players.SyncPlayerDataEvent().Add(
-      engine::Delegate<const std::string&>(this, &RealTimeStockManager::OnSyncPlayerDataEvent));
+  _subscriptions.Add(players.SetPlayerEvent(), SetPlayerHandler(this, &RealTimeStockManager::OnChangePlayerDataEvent));
+  _subscriptions.Add(players.SyncPlayerDataEvent(), ChangedMethod(this, &RealTimeStockManager::OnSyncPlayerDataEvent));
   _started = true;
   GetTradingData();
 }

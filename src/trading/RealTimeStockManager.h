@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/IService.h"
+#include "core/Subscriptions.h"
 #include "player/IRealTimeStockManager.h"
 
 namespace tolvex {
@@ -57,6 +58,7 @@ class RealTimeStockManager : public IRealTimeStockManager, public IService {
   void OnChangePlayerDataEvent(const std::shared_ptr<Player>& player);
   void OnSyncPlayerDataEvent(const std::string& action);
 
+  Subscriptions _subscriptions;
   engine::Event<> _changeStocks;
   std::vector<RealTimeStock> _realTimeStocks;
   std::vector<IFCTitleHolders> _titleHolders;

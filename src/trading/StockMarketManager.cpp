@@ -76,11 +76,9 @@ bool haltPageIsUp() {
 
 void StockMarketManager::Init() {
   IPlayerManager& players = MM::PlayerManager();
-  players.SetPlayerEvent().Add(
-      engine::Delegate<const std::shared_ptr<Player>&>(this, &StockMarketManager::OnChangePlayerDataEvent));
-  players.SyncPlayerDataEvent().Add(
-      engine::Delegate<const std::string&>(this, &StockMarketManager::OnSyncPlayerDataEvent));
-  MM::TimerManager().ServerTimeUpdate().Add(DateTimeUpdate(this, &StockMarketManager::OnServerTimeUpdate));
+  _subscriptions.Add(players.SetPlayerEvent(), SetPlayerHandler(this, &StockMarketManager::OnChangePlayerDataEvent));
+  _subscriptions.Add(players.SyncPlayerDataEvent(), ChangedMethod(this, &StockMarketManager::OnSyncPlayerDataEvent));
+  _subscriptions.Add(MM::TimerManager().ServerTimeUpdate(), DateTimeUpdate(this, &StockMarketManager::OnServerTimeUpdate));
 }
 
 bool StockMarketManager::mayTrade(const Player& player) const {

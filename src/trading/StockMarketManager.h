@@ -6,6 +6,7 @@
 
 #include "core/IService.h"
 #include "core/ITimerManager.h"
+#include "core/Subscriptions.h"
 #include "engine/DateTime.h"
 #include "player/Player.h"
 #include "trading/AwaitedEcho.h"
@@ -78,6 +79,7 @@ class StockMarketManager : public IStockMarketManager, public IService {
   void sendHalt(const Player& player);
   void sendCrown(const Player& player);
 
+  Subscriptions _subscriptions;
   engine::Event<> _changeStocks;
   engine::Event<> _changeNews;
   engine::Event<> _canBuyNewItemEvent;
