@@ -222,7 +222,12 @@ void StockMarketManager::OnServerTimeUpdate(engine::DateTime) {
     const bool connected = network.IsConnected();
     // An echo awaited too long counts as lost: the halt is tested again below, the crown asked for again.
     if (_halt.Overdue(connected)) _halt.Arrived();
-    if (_crown.Overdue(connected) && !player->isCanTrade) sendCrown(*player);
+    if (_crown.Overdue(connected)) {
+      if (player->isCanTrade)
+        _crown.Arrived();
+      else
+        sendCrown(*player);
+    }
 
     CalcStocks();
     checkHalt(*player);
