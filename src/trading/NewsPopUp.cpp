@@ -53,7 +53,8 @@ void NewsPopUp::Dispose() { MM::TimerManager().StopTimer(OnTimerHandler(this, &N
 
 void NewsPopUp::TimerAgo(const TimerParameters&) {
   if (engine::Text* age = _textTimer.Get())
-    age->SetText(NewsPanel::AgeText(MM::TimerManager().ServerTime() - MM::StockMarketManager().CachNewsData().appearTime));
+    age->SetText(
+        NewsPanel::AgeText(MM::TimerManager().ServerTime() - MM::StockMarketManager().CachNewsData().appearTime));
 }
 
 void NewsPopUp::OnClickClose() {

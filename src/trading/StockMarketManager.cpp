@@ -78,7 +78,8 @@ void StockMarketManager::Init() {
   IPlayerManager& players = MM::PlayerManager();
   _subscriptions.Add(players.SetPlayerEvent(), SetPlayerHandler(this, &StockMarketManager::OnChangePlayerDataEvent));
   _subscriptions.Add(players.SyncPlayerDataEvent(), ChangedMethod(this, &StockMarketManager::OnSyncPlayerDataEvent));
-  _subscriptions.Add(MM::TimerManager().ServerTimeUpdate(), DateTimeUpdate(this, &StockMarketManager::OnServerTimeUpdate));
+  _subscriptions.Add(MM::TimerManager().ServerTimeUpdate(),
+                     DateTimeUpdate(this, &StockMarketManager::OnServerTimeUpdate));
 }
 
 bool StockMarketManager::mayTrade(const Player& player) const {

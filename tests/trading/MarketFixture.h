@@ -36,7 +36,8 @@ class MarketTest : public coretest::UIServiceTest {
     players().SetNetworkManager(&network);
     tolvex::MM::NetworkManager().IsCanPlay(true);
     tolvex::MM::TimerManager().ServerTime(kStart);
-    auto delivered = std::make_shared<tolvex::Player>(tolvex::Player::Default(kStart, tolvex::testing::SeededDraw(seed)));
+    auto delivered =
+        std::make_shared<tolvex::Player>(tolvex::Player::Default(kStart, tolvex::testing::SeededDraw(seed)));
     delivered->name = "ann";
     players().SetPlayer(delivered);
   }

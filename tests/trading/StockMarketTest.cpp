@@ -209,8 +209,9 @@ TEST_F(MarketTest, TheNextItemEventFiresOnceEachTimeTheCashRisesToItsPrice) {
 TEST_F(MarketTest, ASeededDayOfTheMarketOffline) {
   startOffline();
   tolvex::MM::DataManager().Random().seed(20260504);
-  auto fresh = std::make_shared<tolvex::Player>(
-      tolvex::Player::Default(now(), [](int32_t a, int32_t b) { return tolvex::MM::DataManager().Random().Next(a, b); }));
+  auto fresh = std::make_shared<tolvex::Player>(tolvex::Player::Default(now(), [](int32_t low, int32_t high) {
+    return tolvex::MM::DataManager().Random().Next(low, high);
+  }));
   players().SetPlayer(fresh);
   for (Stock& stock : player().stocks) {
     stock.sharesCount = 1000;
@@ -277,7 +278,7 @@ TEST_F(NewsLoopTest, TheNewsBreaksOnTheHourOnceAndQueuesTheNextAnHourLater) {
     const DateTime due = player().news.back().appearTime;
     while (now() < due) {
       second();
-      ASSERT_THAT(namesOf(takeQueued(false)), ::testing::IsEmpty()) << "not before " << due.ToString() << " now " << now().ToString();
+      ASSERT_THAT(namesOf(takeQueued(false)), ::testing::IsEmpty()) << "not before " << due.ToString();
     }
     second();
     std::vector<tolvex::SyncData> sent = takeQueued(false);
