@@ -14,6 +14,7 @@
 #include "core/SharedRandom.h"
 #include "core/IDataManager.h"
 #include "core/IPlayerManager.h"
+#include "core/ITradeWheelManager.h"
 #include "player/Player.h"
 
 namespace {
@@ -101,6 +102,8 @@ TEST_F(SetPlayerTest, EachStockDrawsWhetherItTurnsAtALimitFromTheSharedGenerator
   const std::vector<bool> expected = {false, false, false, true, true, false, true, true, true, false, true};
   const auto p = block();
   for (tolvex::Stock& stock : p->stocks) stock.isChangePricemovementAtBorder = false;
+  // In client mode the trade wheel draws nothing for a new record.
+  MM::TradeWheelManager().IsClient(true);
   manager().SetPlayer(p);
 
   std::vector<bool> turning;
