@@ -170,6 +170,8 @@ void Main::OnApplicationQuit() {
 void Main::OnDestroy() {
   if (_subscribed && engine::Engine::HasCurrent()) engine::Engine::Current().SceneLoaded.Remove({this, &Main::OnSceneLoaded});
   _subscribed = false;
+  // The request in flight has no one left to judge its answer.
+  if (_www) _www->Cancel();
   _www.reset();
 }
 
