@@ -56,6 +56,11 @@ DataManager::DataManager() : _random(std::random_device{}()), _fileName(SaveFile
 
 std::string DataManager::SavePath() const { return engine::DataDirectory::File(_fileName); }
 
+const std::string& DataManager::savePath() {
+  if (_savePath.empty()) _savePath = SavePath();
+  return _savePath;
+}
+
 std::string DataManager::SecondSavePath() const { return _secondSaveDirectory + "/" + _fileName; }
 
 void DataManager::Init() {
@@ -70,6 +75,7 @@ void DataManager::Init() {
 }
 
 void DataManager::Update() {
+  if (_writer.HasFailures()) collectWriteFailures();
   if (!_isLoading) return;
   _loadingSeconds += engine::Time::DeltaTime();
   if (_loadingSeconds > LoadingStepSeconds) {
@@ -107,7 +113,7 @@ void DataManager::finishLoading() {
 void DataManager::LoadStorageData() {
   std::string savePath;
   try {
-    savePath = SavePath();
+    savePath = this->savePath();
   } catch (const std::exception& e) {
     MM::DebugManager().LogError(std::string("The save cannot be looked for: ") + e.what());
     return;
@@ -191,7 +197,8 @@ void DataManager::SaveStorageData() {
     return;
   }
   try {
-    engine::WriteFileAtomically(SavePath(), Utilites::Encrypt(Parser::Parse(_storageData, Parser::TopLevel), key));
+    const std::string& path = savePath();
+    _writer.Write(path, Utilites::Encrypt(Parser::Parse(_storageData, Parser::TopLevel), key));
   } catch (const std::exception& e) {
     // The record is still whole in memory; the save timer tries again.
     _needSaving = true;
@@ -199,10 +206,28 @@ void DataManager::SaveStorageData() {
   }
 }
 
+void DataManager::collectWriteFailures() {
+  const auto failures = _writer.TakeFailures();
+  if (failures.empty()) return;
+  // The record is still whole in memory; the save timer tries again.
+  _needSaving = true;
+  for (const auto& failure : failures) MM::DebugManager().LogError("The save could not be written: " + failure.reason);
+}
+
+void DataManager::FlushSaves() {
+  _writer.Drain();
+  collectWriteFailures();
+}
+
+void DataManager::OnApplicationPause(bool pauseStatus) {
+  if (pauseStatus) FlushSaves();
+}
+
 void DataManager::ResetStorageData() {
   _storageData = tolvex::StorageData(MM::TimerManager().ServerTime());
+  _writer.Drain();  // an older save still on its way must not land after the deletion
   try {
-    std::filesystem::remove(SavePath());
+    std::filesystem::remove(savePath());
   } catch (const std::exception& e) {
     MM::DebugManager().LogError(std::string("The save could not be deleted: ") + e.what());
   }
