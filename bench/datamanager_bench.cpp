@@ -10,6 +10,7 @@
 #include "core/MM.h"
 #include "engine/DataDirectory.h"
 #include "engine/Engine.h"
+#include "core/IDataManager.h"
 #include "player/DataManager.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/DateTime.h"
 #include "player/ClientMessage.h"
 #include "player/Parser.h"
+#include "core/StorageData.h"
 #include "player/Player.h"
-#include "player/StorageData.h"
 
 namespace {
 

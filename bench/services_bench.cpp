@@ -7,6 +7,7 @@
 #include "core/MM.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "core/ITimerManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "TextFrontEnd.h"
-#include "core/GameHost.h"
+#include "game/GameHost.h"
 #include "engine/DataDirectory.h"
 #include "engine/Engine.h"
 #include "engine/SettingsStore.h"

@@ -9,7 +9,7 @@
 #include "core/Enumerators.h"
 #include "engine/DateTime.h"
 #include "engine/TimeSpan.h"
-#include "player/RecordFields.h"
+#include "core/RecordFields.h"
 
 namespace tolvex {
 

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/WorkerThread.h"
+#include "core/IStateManager.h"
 
 namespace tolvex {
 
@@ -86,10 +87,8 @@ void DebugManager::Init() {
   }
 
   IStateManager& states = MM::StateManager();
-  const SceneChanged onScene(this, &DebugManager::OnSceneChange);
-  const ChangeAppState onState(this, &DebugManager::StateChange);
-  if (!states.SceneChangeEvent().Contains(onScene)) states.SceneChangeEvent().Add(onScene);
-  if (!states.AppStateChangeEvent().Contains(onState)) states.AppStateChangeEvent().Add(onState);
+  _subscriptions.Add(states.SceneChangeEvent(), SceneChanged(this, &DebugManager::OnSceneChange));
+  _subscriptions.Add(states.AppStateChangeEvent(), ChangeAppState(this, &DebugManager::StateChange));
 }
 
 void DebugManager::OnSceneChange() { rebind(); }
@@ -98,9 +97,7 @@ void DebugManager::StateChange(Enumerators::ApplicationState) { rebind(); }
 
 void DebugManager::rebind() {
   if (engine::Text* text = _textDebug.Get()) _cachDebug = text->GetText();
-  IStateManager& states = MM::StateManager();
-  states.SceneChangeEvent().Remove(SceneChanged(this, &DebugManager::OnSceneChange));
-  states.AppStateChangeEvent().Remove(ChangeAppState(this, &DebugManager::StateChange));
+  _subscriptions.Clear();
   Init();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
+#include "core/Subscriptions.h"
 
 namespace tolvex {
 
@@ -46,6 +47,7 @@ class DebugManager : public IDebugManager, public IService {
   uint64_t _lineCouner = 0;
   engine::Ref<engine::GameObject> _debugPage;
   std::string _cachDebug;
+  Subscriptions _subscriptions;
   // The scene whose missing page has been reported, so a scene without one is reported once.
   std::string _reportedMissingIn;
 };

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "player/EnumNames.h"
+#include "core/EnumNames.h"
 
 namespace tolvex::Enumerators {
 

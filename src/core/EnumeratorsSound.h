@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "player/EnumNames.h"
+#include "core/EnumNames.h"
 
 // The codes of the game's music tracks and sound effects. A clip belongs to the code whose name
 // it bears, letter for letter, so the names are those of the clip assets; the numbers matter too,

@@ -3,6 +3,7 @@
 #include "core/GameClient.h"
 #include "core/MM.h"
 #include "engine/Log.h"
+#include "core/IDebugManager.h"
 
 namespace tolvex {
 

@@ -25,6 +25,7 @@ class GameClient : public ServiceLocatorBase {
   // calls it.
   static void DestroyInstance();
 
+  // Creates the services; it is the game's composition and lives with it, above every part.
   GameClient();
   // Stops the server link and logs "Client Quit".
   void Quit() override;

@@ -1,8 +1,28 @@
 #pragma once
 
-#include <typeinfo>
+#include <string>
+
+#include "core/TypeName.h"
 
 namespace tolvex {
+
+// How a registry tells interfaces apart. It needs only the interface's declaration, so a caller
+// that names a service it never calls need not include its header.
+struct ServiceId {
+  const void* key;
+  std::string (*name)();
+
+  template <class T>
+  static ServiceId Of() {
+    return {&Tag<T>::key, &FullTypeNameOf<T>};
+  }
+
+ private:
+  template <class T>
+  struct Tag {
+    static inline char key = 0;  // not const, so no two tags can be merged
+  };
+};
 
 // What every service registry offers: the service registered under an interface, and the frame tick.
 class IServiceLocator {
@@ -12,13 +32,14 @@ class IServiceLocator {
   // The service registered under interface T; throws std::out_of_range when there is none.
   template <class T>
   T& GetService() const {
-    return *static_cast<T*>(ServiceOf(typeid(T)));
+    return *static_cast<T*>(ServiceOf(ServiceId::Of<T>()));
   }
   virtual void Update() = 0;
 
  protected:
-  // The registered service as a pointer to the interface `type`.
-  virtual void* ServiceOf(const std::type_info& type) const = 0;
+  friend class MM;
+  // The registered service as a pointer to the interface `id`.
+  virtual void* ServiceOf(ServiceId id) const = 0;
 };
 
 }  // namespace tolvex

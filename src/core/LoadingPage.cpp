@@ -4,6 +4,7 @@
 #include "core/UILookup.h"
 #include "core/Utilites.h"
 #include "engine/Time.h"
+#include "core/ITimerManager.h"
 
 namespace tolvex {
 

@@ -3,20 +3,13 @@
 #include <vector>
 
 #include "core/AsciiText.h"
-#include "player/Parser.h"
+#include "core/TextSeparators.h"
 
 namespace tolvex {
 
 namespace {
 
-// The separators of the server messages' fields.
-constexpr std::string_view kMessageSeparators[] = {"\u25B2", "\u25BC", "\u253C", "\u252C"};
-
 std::string valueIn(std::string_view part) { return std::string(part.substr(0, part.find('<'))); }
-
-void eraseAll(std::string& text, std::string_view piece) {
-  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at)) text.erase(at, piece.size());
-}
 
 }  // namespace
 
@@ -36,10 +29,6 @@ std::optional<std::array<std::string, 2>> LocationPage::Parse(std::string_view p
   return location;
 }
 
-std::string LocationPage::Clean(std::string text) {
-  for (std::string_view separator : kMessageSeparators) eraseAll(text, separator);
-  for (std::string_view separator : Parser::splitChars) eraseAll(text, separator);
-  return text;
-}
+std::string LocationPage::Clean(std::string text) { return WithoutSeparators(std::move(text)); }
 
 }  // namespace tolvex

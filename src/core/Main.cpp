@@ -11,6 +11,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "core/IDebugManager.h"
+#include "core/INetworkManager.h"
+#include "core/IStateManager.h"
+#include "core/ITimerManager.h"
+#include "core/IUIManager.h"
 
 namespace tolvex {
 
@@ -56,8 +61,7 @@ void Main::Awake() {
     return;
   }
   _instance = this;
-  engine::Engine::Current().SceneLoaded.Add({this, &Main::OnSceneLoaded});
-  _subscribed = true;
+  _subscriptions.Add(engine::Engine::Current().SceneLoaded, {this, &Main::OnSceneLoaded});
   for (const engine::Properties& layer : GameConfiguration::Layers()) _settings.Read(layer);
   SetVariables();
   CheckSceneType();
@@ -168,8 +172,7 @@ void Main::OnApplicationQuit() {
 }
 
 void Main::OnDestroy() {
-  if (_subscribed && engine::Engine::HasCurrent()) engine::Engine::Current().SceneLoaded.Remove({this, &Main::OnSceneLoaded});
-  _subscribed = false;
+  if (engine::Engine::HasCurrent()) _subscriptions.Clear();
   // The request in flight has no one left to judge its answer.
   if (_www) _www->Cancel();
   _www.reset();

@@ -15,6 +15,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "core/Subscriptions.h"
 
 namespace tolvex {
 
@@ -109,7 +110,7 @@ class Main : public engine::Component {
   MainSettings _settings;
   std::string _ip;
   bool _firstSceneLoad = false;
-  bool _subscribed = false;
+  Subscriptions _subscriptions;
   ServiceLocatorBase* _gameInstance = nullptr;
   // The connectivity loop's request in flight.
   std::shared_ptr<engine::HttpRequest> _www;

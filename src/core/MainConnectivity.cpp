@@ -6,6 +6,8 @@
 #include "core/GameSettings.h"
 #include "core/Main.h"
 #include "engine/Log.h"
+#include "core/INetworkManager.h"
+#include "core/IUIManager.h"
 
 namespace tolvex {
 

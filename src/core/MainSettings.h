@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/Enumerators.h"
-#include "player/EnumNames.h"
+#include "core/EnumNames.h"
 
 namespace engine {
 class Properties;

@@ -1,6 +1,7 @@
 #include "core/PlayButtonSound.h"
 
 #include "core/MM.h"
+#include "core/ISoundManager.h"
 
 namespace tolvex {
 

@@ -2,18 +2,18 @@
 
 namespace tolvex {
 
-void ServiceLocatorBase::addEntry(const std::type_info& type, const std::shared_ptr<IService>& service,
+void ServiceLocatorBase::addEntry(ServiceId id, const std::shared_ptr<IService>& service,
                                   std::shared_ptr<void> asInterface) {
-  const std::string name = FullTypeName(type);
-  auto [it, added] = _services.try_emplace(std::type_index(type), Entry{name, std::move(asInterface)});
+  const std::string name = id.name();
+  auto [it, added] = _services.try_emplace(id.key, Entry{name, std::move(asInterface)});
   if (!added) throw std::invalid_argument("A service is already registered under the interface " + name);
   _order.push_back(service);
   _orderNames.push_back(name);
 }
 
-void* ServiceLocatorBase::ServiceOf(const std::type_info& type) const {
-  auto it = _services.find(std::type_index(type));
-  if (it == _services.end()) throw std::out_of_range("Service " + FullTypeName(type) + " is not registered!");
+void* ServiceLocatorBase::ServiceOf(ServiceId id) const {
+  auto it = _services.find(id.key);
+  if (it == _services.end()) throw std::out_of_range("Service " + id.name() + " is not registered!");
   return it->second.asInterface.get();
 }
 

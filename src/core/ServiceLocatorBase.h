@@ -3,7 +3,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -30,9 +29,9 @@ class ServiceLocatorBase : public IServiceLocator {
     if (!asInterface) {
       const IService* raw = service.get();
       throw std::invalid_argument("Service " + (raw ? FullTypeName(typeid(*raw)) : std::string("null")) +
-                                  " have not implemented interface: " + FullTypeName(typeid(T)));
+                                  " have not implemented interface: " + FullTypeNameOf<T>());
     }
-    addEntry(typeid(T), service, std::shared_ptr<void>(asInterface, asInterface.get()));
+    addEntry(ServiceId::Of<T>(), service, std::shared_ptr<void>(asInterface, asInterface.get()));
   }
 
   void InitServices();
@@ -45,17 +44,16 @@ class ServiceLocatorBase : public IServiceLocator {
   std::vector<std::string> ServiceNames() const;
 
  protected:
-  void* ServiceOf(const std::type_info& type) const override;
+  void* ServiceOf(ServiceId id) const override;
 
  private:
   struct Entry {
     std::string interfaceName;
     std::shared_ptr<void> asInterface;
   };
-  void addEntry(const std::type_info& type, const std::shared_ptr<IService>& service,
-                std::shared_ptr<void> asInterface);
+  void addEntry(ServiceId id, const std::shared_ptr<IService>& service, std::shared_ptr<void> asInterface);
 
-  std::unordered_map<std::type_index, Entry> _services;
+  std::unordered_map<const void*, Entry> _services;
   std::vector<std::shared_ptr<IService>> _order;
   std::vector<std::string> _orderNames;
 };

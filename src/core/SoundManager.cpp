@@ -10,6 +10,8 @@
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
 #include "engine/platform/PlatformRandom.h"
+#include "core/IDataManager.h"
+#include "core/ITimerManager.h"
 
 namespace tolvex {
 

@@ -10,6 +10,10 @@
 #include "core/Utilites.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
+#include "core/IDataManager.h"
+#include "core/INetworkManager.h"
+#include "core/IStateManager.h"
+#include "core/ITimerManager.h"
 
 namespace tolvex {
 

@@ -2,6 +2,8 @@
 
 #include "core/MM.h"
 #include "core/SceneLoader.h"
+#include "core/IDataManager.h"
+#include "core/IUIManager.h"
 
 namespace tolvex {
 

@@ -8,6 +8,7 @@
 #include "core/TypeName.h"
 #include "core/UILookup.h"
 #include "engine/GameObject.h"
+#include "core/IDebugManager.h"
 
 namespace tolvex {
 
@@ -101,9 +102,26 @@ void UIElementControllerBase::Unregister(Enumerators::UIElementEnum key) {
   _elements.erase(it);
 }
 
+// A handler or timer bound to an element keeps it alive, and it may go on running after its set
+// has gone; the game allows that, but it is rarely meant, so the debug log says which.
 void UIElementControllerBase::Clear() {
+  struct Dropped {
+    Enumerators::UIElementEnum key;
+    std::string type;
+    std::weak_ptr<UIElement> element;
+  };
+  std::vector<Dropped> dropped;
+  dropped.reserve(_elements.size());
+  for (const auto& [key, element] : _elements) {
+    const UIElement& held = *element;
+    dropped.push_back({key, FullTypeName(typeid(held)), element});
+  }
   _elements.clear();
   _activeElements.clear();
+  for (const Dropped& entry : dropped)
+    if (!entry.element.expired())
+      MM::DebugManager().Log("UI element " + keyName(entry.key) + " (" + entry.type +
+                             ") outlives its set: a handler or timer still holds it");
 }
 
 bool UIElementControllerBase::isRegistered(const UIElement* element) const {

@@ -47,7 +47,8 @@ class UIElementControllerBase {
   void Register(Enumerators::UIElementEnum key, std::shared_ptr<UIElement> element);
   // Drops a key: its element leaves the shown list and the set without Hide or Dispose.
   void Unregister(Enumerators::UIElementEnum key);
-  // Empties the set and the shown list.
+  // Empties the set and the shown list; an element that something still holds after that is
+  // reported through the debug log.
   void Clear();
   bool IsEmpty() const { return _elements.empty(); }
 

@@ -2,6 +2,8 @@
 
 #include "core/MM.h"
 #include "engine/GameObject.h"
+#include "core/IDataManager.h"
+#include "core/IStateManager.h"
 
 namespace tolvex {
 
@@ -10,9 +12,7 @@ using Enumerators::UIElementEnum;
 
 // A second start-up adds no second subscription, so a state never builds its set twice.
 void UIManager::Init() {
-  auto& announcements = MM::StateManager().AppStateChangeEvent();
-  const ChangeAppState handler(this, &UIManager::OnAppStateChangeEvent);
-  if (!announcements.Contains(handler)) announcements.Add(handler);
+  _subscriptions.Add(MM::StateManager().AppStateChangeEvent(), ChangeAppState(this, &UIManager::OnAppStateChangeEvent));
 }
 
 void UIManager::Update() { UIElementControllerBase::Update(); }

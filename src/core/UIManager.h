@@ -11,6 +11,7 @@
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/ui/EventSystem.h"
+#include "core/Subscriptions.h"
 
 namespace tolvex {
 
@@ -71,6 +72,7 @@ class UIManager : public UIElementControllerBase, public IUIManager, public ISer
   void InitPersonalTradeSceneUI();
 
  private:
+  Subscriptions _subscriptions;
   // Registers a new element of the key's class for each key; in the real-stock set the
   // personal-trade keys hold the real-stock twins.
   void registerSet(std::initializer_list<Enumerators::UIElementEnum> keys, bool realStockSet = false);

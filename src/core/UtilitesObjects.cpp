@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/audio/AudioClipManifest.h"
+#include "core/IDebugManager.h"
 
 namespace tolvex {
 

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/MM.h"
+#include "core/IDataManager.h"
 
 namespace tolvex {
 

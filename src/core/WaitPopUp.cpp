@@ -3,6 +3,7 @@
 #include "core/MM.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
+#include "core/IUIManager.h"
 
 namespace tolvex {
 

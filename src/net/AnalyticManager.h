@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/IService.h"
-#include "net/IAnalyticManager.h"
+#include "core/IAnalyticManager.h"
 
 namespace tolvex {
 

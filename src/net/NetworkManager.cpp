@@ -4,6 +4,7 @@
 #include "core/MM.h"
 #include "core/Main.h"
 #include "engine/platform/DeviceInfo.h"
+#include "core/IDebugManager.h"
 
 namespace tolvex {
 

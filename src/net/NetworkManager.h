@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "core/IService.h"
-#include "net/INetworkManager.h"
+#include "core/INetworkManager.h"
+#include "core/SyncData.h"
 
 namespace tolvex {
 
@@ -21,7 +22,7 @@ class NetworkManager : public INetworkManager, public IService {
   void isIPv6(bool value) override { _isIPv6 = value; }
   std::string Device() const override;
 
-  void AddDataToSync(NetMsg::SyncData data) override { _dataToSync.push_back(std::move(data)); }
+  void AddDataToSync(SyncData data) override { _dataToSync.push_back(std::move(data)); }
   void StopClient() override;
   void RestartClient() override {}
   void NoInternetConnection() override {}
@@ -65,7 +66,7 @@ class NetworkManager : public INetworkManager, public IService {
   bool _isCanPlay = false;
   bool _isIPv6 = true;
   std::optional<std::string> _location;
-  std::deque<NetMsg::SyncData> _dataToSync;
+  std::deque<SyncData> _dataToSync;
   std::vector<RequestRecord> _requests;
 };
 

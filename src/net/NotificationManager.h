@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/IService.h"
-#include "net/INotificationManager.h"
+#include "core/INotificationManager.h"
 
 namespace tolvex {
 

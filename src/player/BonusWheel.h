@@ -4,7 +4,7 @@
 
 #include "core/Enumerators.h"
 #include "engine/DateTime.h"
-#include "player/RecordFields.h"
+#include "core/RecordFields.h"
 
 namespace tolvex {
 

@@ -12,6 +12,10 @@
 #include "engine/DataDirectory.h"
 #include "engine/Time.h"
 #include "player/Parser.h"
+#include "core/IDebugManager.h"
+#include "core/IPlayerManager.h"
+#include "core/ITimerManager.h"
+#include "player/Player.h"
 
 namespace tolvex {
 

@@ -4,8 +4,8 @@
 
 #include "core/IService.h"
 #include "core/ITimerManager.h"
+#include "core/IDataManager.h"
 #include "engine/FileWriter.h"
-#include "player/IDataManager.h"
 
 namespace tolvex {
 

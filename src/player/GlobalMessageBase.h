@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "player/IGlobalMessage.h"
-#include "player/RecordFields.h"
+#include "core/RecordFields.h"
 
 namespace tolvex {
 

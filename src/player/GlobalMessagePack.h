@@ -14,7 +14,7 @@
 #include "player/ClaimMessage.h"
 #include "player/ClientMessage.h"
 #include "player/IGlobalMessage.h"
-#include "player/RecordFields.h"
+#include "core/RecordFields.h"
 #include "player/StockMessage.h"
 #include "player/TournamentMessage.h"
 #include "player/VoiceMessage.h"

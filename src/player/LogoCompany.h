@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "core/Enumerators.h"
-#include "player/RecordFields.h"
+#include "core/RecordFields.h"
 
 namespace tolvex {
 

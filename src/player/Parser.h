@@ -18,10 +18,11 @@
 #include "engine/Color.h"
 #include "engine/DateTime.h"
 #include "engine/TimeSpan.h"
-#include "player/EnumNames.h"
+#include "core/EnumNames.h"
+#include "core/TextSeparators.h"
 #include "player/ParserError.h"
-#include "player/RecordFields.h"
-#include "player/ValueKind.h"
+#include "core/RecordFields.h"
+#include "core/ValueKind.h"
 
 namespace tolvex {
 
@@ -46,9 +47,7 @@ namespace tolvex {
 class Parser {
  public:
   static constexpr int TopLevel = -1;
-  static constexpr std::array<std::string_view, 10> splitChars = {
-      "\u2600", "\u262D", "\u2622", "\u2764", "\u2602", "\u262F", "\u265E", "\u266B", "\u260E", "\u07F7",
-  };
+  static constexpr std::array<std::string_view, 10> splitChars = kParserSeparators;
 
   // The text of `value` at `level`.
   template <class T>

@@ -11,6 +11,8 @@
 #include "engine/Log.h"
 #include "player/Parser.h"
 #include "player/TournamentMessage.h"
+#include "core/IDebugManager.h"
+#include "core/IPlayerManager.h"
 
 namespace tolvex {
 
@@ -190,7 +192,7 @@ const std::map<std::string, Player::ChangeOperation>& Player::changeActions() {
   return actions;
 }
 
-void Player::InvokeAction(const NetMsg::SyncData& syncData) {
+void Player::InvokeAction(const SyncData& syncData) {
   IDebugManager& debug = MM::DebugManager();
   const std::string id = uniqID.value_or("");
   debug.Log("ID: " + id + " Start Invoke: " + syncData.actionToInvoke);

@@ -8,18 +8,18 @@
 #include <tuple>
 #include <vector>
 
-#include "competitions/IFCPowerRank.h"
+#include "player/IFCPowerRank.h"
 #include "content/Client.h"
 #include "core/CooldownElement.h"
 #include "engine/DateTime.h"
-#include "net/NetMsg.h"
+#include "core/SyncData.h"
 #include "player/BonusWheel.h"
 #include "player/GlobalMessagePack.h"
-#include "player/RandomDraw.h"
-#include "player/RecordFields.h"
-#include "trading/New.h"
-#include "trading/RealTimeStock.h"
-#include "trading/Stock.h"
+#include "core/RandomDraw.h"
+#include "core/RecordFields.h"
+#include "player/New.h"
+#include "player/RealTimeStock.h"
+#include "player/Stock.h"
 
 namespace tolvex {
 
@@ -58,7 +58,7 @@ class Player : public std::enable_shared_from_this<Player> {
   CooldownElement::CooldownElementAction VialCooldownEndAction() const;
   // Runs the change action named in `syncData` on this record; throws std::invalid_argument for a
   // name that is no change action.
-  void InvokeAction(const NetMsg::SyncData& syncData);
+  void InvokeAction(const SyncData& syncData);
 
   // The lowest of the five vanity levels.
   int32_t GetLevel() const;

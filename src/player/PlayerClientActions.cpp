@@ -8,6 +8,9 @@
 #include "player/ActionParameters.h"
 #include "player/ClampedCast.h"
 #include "player/Player.h"
+#include "core/INetworkManager.h"
+#include "core/ITimerManager.h"
+#include "core/INotificationManager.h"
 
 namespace tolvex {
 

@@ -3,11 +3,15 @@
 #include <memory>
 
 #include "content/ContentTables.h"
-#include "core/CooldownManager.h"
+#include "player/CooldownManager.h"
 #include "core/GameSettings.h"
 #include "core/MM.h"
 #include "player/ActionParameters.h"
 #include "player/Player.h"
+#include "core/ICooldownManager.h"
+#include "core/INetworkManager.h"
+#include "core/ITimerManager.h"
+#include "core/IAnalyticManager.h"
 
 namespace tolvex {
 

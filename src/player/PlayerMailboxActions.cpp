@@ -6,6 +6,7 @@
 #include "core/MM.h"
 #include "player/ActionParameters.h"
 #include "player/Player.h"
+#include "core/ITimerManager.h"
 
 namespace tolvex {
 

@@ -6,12 +6,19 @@
 #include <utility>
 
 #include "content/ContentTables.h"
+#include "content/ItemTable.h"
+#include "player/ActionParam.h"
 #include "core/GameSettings.h"
 #include "core/MM.h"
 #include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "player/Parser.h"
 #include "player/ParserError.h"
+#include "core/IDataManager.h"
+#include "core/IDebugManager.h"
+#include "core/INetworkManager.h"
+#include "core/IStateManager.h"
+#include "core/ITimerManager.h"
 
 namespace tolvex {
 
@@ -118,7 +125,7 @@ void setStandings(std::optional<std::vector<Row>>& top, std::optional<std::vecto
 PlayerManager::PlayerManager() { SetActionInvoker(nullptr); }
 
 void PlayerManager::SetActionInvoker(ActionInvoker invoker) {
-  if (!invoker) invoker = [](tolvex::Player& player, const NetMsg::SyncData& data) { player.InvokeAction(data); };
+  if (!invoker) invoker = [](tolvex::Player& player, const SyncData& data) { player.InvokeAction(data); };
   _invoke = std::move(invoker);
 }
 
@@ -126,9 +133,7 @@ INetworkManager& PlayerManager::network() const { return _network ? *_network : 
 
 void PlayerManager::Init() {
   if (GameSettings::Current().isUseServer) {
-    const engine::Delegate<> onLoaded(this, &PlayerManager::OnDataLoaded);
-    MM::DataManager().DataLoadedEvent().Remove(onLoaded);
-    MM::DataManager().DataLoadedEvent().Add(onLoaded);
+    _subscriptions.Add(MM::DataManager().DataLoadedEvent(), engine::Delegate<>(this, &PlayerManager::OnDataLoaded));
     return;
   }
   const engine::DateTime now = MM::TimerManager().ServerTime();
@@ -238,7 +243,7 @@ std::shared_ptr<tolvex::Player> PlayerManager::currentPlayer(const std::string& 
   throw std::logic_error(message);
 }
 
-void PlayerManager::invoke(tolvex::Player& player, const NetMsg::SyncData& data) {
+void PlayerManager::invoke(tolvex::Player& player, const SyncData& data) {
   try {
     _invoke(player, data);
   } catch (const std::exception& e) {
@@ -252,11 +257,17 @@ void PlayerManager::applied(const std::string& action) {
   _syncPlayerDataEvent.Raise(action);
 }
 
-void PlayerManager::ChangePlayerData(const std::string& playerAction, tolvex::Player::ActionTexts param) {
+static_assert(IPlayerManager::ItemKindCount == ItemTable::KindCount);
+
+void IPlayerManager::ChangePlayerData(const std::string& playerAction, std::initializer_list<ActionParam> param) {
+  ChangePlayerData(playerAction, ActionParam::Texts(param));
+}
+
+void PlayerManager::ChangePlayerData(const std::string& playerAction, ActionTexts param) {
   MM::DebugManager().Log("Change Player Data. Action: " + playerAction);
   // Held here, so that an action that installs another record still runs to its end on this one.
   const std::shared_ptr<tolvex::Player> player = currentPlayer(playerAction);
-  NetMsg::SyncData data{playerAction, std::move(param)};
+  SyncData data{playerAction, std::move(param)};
   if (GameSettings::Current().isUseServer) {
     network().AddDataToSync(std::move(data));
     return;
@@ -265,7 +276,7 @@ void PlayerManager::ChangePlayerData(const std::string& playerAction, tolvex::Pl
   applied(playerAction);
 }
 
-void PlayerManager::PlayerDataWasSync(const NetMsg::SyncData& syncData) {
+void PlayerManager::PlayerDataWasSync(const SyncData& syncData) {
   const std::string action = syncData.actionToInvoke;
   // A failed action is logged and skipped, not passed on: the handler of the echo would stop there and drop the
   // actions after it, which the server has applied all the same. What the failed action changed before it failed

@@ -2,11 +2,20 @@
 
 #include <functional>
 
+#include "content/Item.h"
+#include "core/IPlayerManager.h"
+#include "core/INetworkManager.h"
 #include "core/IService.h"
 #include "core/IUIManager.h"
 #include "core/MM.h"
-#include "net/INetworkManager.h"
-#include "player/IPlayerManager.h"
+#include "player/IFCPowerRank.h"
+#include "player/LegendsData.h"
+#include "player/MyStocksStandingsData.h"
+#include "player/Player.h"
+#include "player/StandingsData.h"
+#include "player/Tournament.h"
+#include "player/TrillionairesData.h"
+#include "core/Subscriptions.h"
 
 namespace tolvex {
 
@@ -15,7 +24,7 @@ namespace tolvex {
 class PlayerManager : public IPlayerManager, public IService {
  public:
   // How the door runs a change action on a record.
-  using ActionInvoker = std::function<void(tolvex::Player&, const NetMsg::SyncData&)>;
+  using ActionInvoker = std::function<void(tolvex::Player&, const SyncData&)>;
 
   PlayerManager();
 
@@ -79,8 +88,8 @@ class PlayerManager : public IPlayerManager, public IService {
                             std::vector<MyStocksStandingsData> myScores) override;
 
   using IPlayerManager::ChangePlayerData;
-  void ChangePlayerData(const std::string& playerAction, tolvex::Player::ActionTexts param) override;
-  void PlayerDataWasSync(const NetMsg::SyncData& syncData) override;
+  void ChangePlayerData(const std::string& playerAction, ActionTexts param) override;
+  void PlayerDataWasSync(const SyncData& syncData) override;
 
   // With a server, starts the server link once the save file has been read; offline, installs the default player
   // and the sample contest.
@@ -101,7 +110,7 @@ class PlayerManager : public IPlayerManager, public IService {
   // The current record, or a logged std::logic_error naming the action.
   std::shared_ptr<tolvex::Player> currentPlayer(const std::string& action) const;
   // Runs a change action on the record; a failure is logged and passed on.
-  void invoke(tolvex::Player& player, const NetMsg::SyncData& data);
+  void invoke(tolvex::Player& player, const SyncData& data);
   // Logs an applied action and tells the listeners.
   void applied(const std::string& action);
 
@@ -138,6 +147,7 @@ class PlayerManager : public IPlayerManager, public IService {
   bool _isCheckDaily = false;
 
   ActionInvoker _invoke;
+  Subscriptions _subscriptions;
   INetworkManager* _network = nullptr;
   std::function<void()> _showAreYouSure = [] {
     MM::UIManager().ShowPopup(Enumerators::UIElementEnum::POPUP_ARE_YOU_SURE);

@@ -3,11 +3,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "competitions/IFCTitleHolders.h"
+#include "player/IFCTitleHolders.h"
 #include "content/ContentTables.h"
 #include "core/MM.h"
 #include "player/ActionParameters.h"
 #include "player/Player.h"
+#include "core/IDataManager.h"
+#include "core/INetworkManager.h"
+#include "core/ITimerManager.h"
+#include "player/IRealTimeStockManager.h"
 
 namespace tolvex {
 

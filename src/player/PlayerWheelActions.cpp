@@ -5,6 +5,7 @@
 #include "player/ActionParameters.h"
 #include "player/ClampedCast.h"
 #include "player/Player.h"
+#include "core/ITimerManager.h"
 
 namespace tolvex {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "competitions/TournamentPrize.h"
+#include "player/TournamentPrize.h"
 #include "player/GlobalMessageBase.h"
 
 namespace tolvex {

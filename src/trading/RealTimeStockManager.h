@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/IService.h"
-#include "trading/IRealTimeStockManager.h"
+#include "player/IRealTimeStockManager.h"
 
 namespace tolvex {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/IService.h"
-#include "wheel/ITradeWheelManager.h"
+#include "core/ITradeWheelManager.h"
 
 namespace tolvex {
 

@@ -9,6 +9,11 @@
 #include "engine/Log.h"
 #include "engine/WorkerThread.h"
 #include "engine/ui/Text.h"
+#include "core/IDebugManager.h"
+#include "core/INetworkManager.h"
+#include "core/IPlayerManager.h"
+#include "core/IStateManager.h"
+#include "player/Player.h"
 
 namespace {
 

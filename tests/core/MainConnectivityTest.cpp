@@ -10,6 +10,7 @@
 #include "core/LocationPage.h"
 #include "core/Main.h"
 #include "engine/Log.h"
+#include "core/INetworkManager.h"
 
 namespace {
 

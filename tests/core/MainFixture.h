@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ServiceFixture.h"
-#include "core/GameComponents.h"
+#include "game/GameRegistration.h"
 #include "core/GameConfiguration.h"
 #include "core/HttpService.h"
 #include "core/IStateManager.h"

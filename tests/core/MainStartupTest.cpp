@@ -9,6 +9,8 @@
 #include "core/Main.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "core/IDataManager.h"
+#include "core/ITimerManager.h"
 
 namespace {
 

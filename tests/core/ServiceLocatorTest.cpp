@@ -8,6 +8,15 @@
 #include "ServiceFixture.h"
 #include "core/ServiceLocatorBase.h"
 #include "engine/Log.h"
+#include "core/ICooldownManager.h"
+#include "core/IDataManager.h"
+#include "core/IDebugManager.h"
+#include "core/INetworkManager.h"
+#include "core/IPlayerManager.h"
+#include "core/IStateManager.h"
+#include "core/ITimerManager.h"
+#include "core/ITradeWheelManager.h"
+#include "player/Player.h"
 
 namespace tolvex::test {
 

@@ -14,6 +14,7 @@
 #include "core/MedNetGainSounds.h"
 #include "core/MedNetLossSounds.h"
 #include "core/NewsPaperSounds.h"
+#include "core/IDataManager.h"
 
 using tolvex::ClientSounds;
 using tolvex::EnumFromName;

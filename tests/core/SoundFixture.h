@@ -20,6 +20,7 @@
 #include "engine/audio/AudioClipManifest.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
+#include "core/ISoundManager.h"
 
 namespace soundtest {
 

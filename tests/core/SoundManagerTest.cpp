@@ -10,6 +10,7 @@
 #include "core/SoundHolderComponent.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "core/IDataManager.h"
 
 using soundtest::MusicCode;
 using soundtest::SFXCode;

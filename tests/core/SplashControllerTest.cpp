@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "ServiceFixture.h"
-#include "core/GameComponents.h"
+#include "game/GameRegistration.h"
 #include "core/HttpService.h"
 #include "core/MM.h"
 #include "engine/Engine.h"
 #include "engine/FakeHttpClient.h"
 #include "engine/GameObject.h"
 #include "engine/video/VideoPlayer.h"
+#include "core/IStateManager.h"
 
 namespace {
 

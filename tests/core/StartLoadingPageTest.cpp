@@ -11,6 +11,9 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/ui/Image.h"
 #include "net/NetworkManager.h"
+#include "core/IDataManager.h"
+#include "core/INetworkManager.h"
+#include "core/IStateManager.h"
 
 namespace {
 

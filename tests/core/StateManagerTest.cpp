@@ -6,6 +6,7 @@
 #include "MainFixture.h"
 #include "core/SceneLoader.h"
 #include "engine/Engine.h"
+#include "core/IDataManager.h"
 
 namespace {
 

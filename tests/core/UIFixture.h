@@ -13,6 +13,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
+#include "core/IStateManager.h"
+#include "core/IUIManager.h"
 
 namespace coretest {
 

@@ -12,6 +12,8 @@
 #include "core/WaitPopUp.h"
 #include "trading/PersonalTradeBuyPopUp.h"
 #include "trading/TRBuyPopUp.h"
+#include "core/IDataManager.h"
+#include "core/ITradeWheelManager.h"
 
 namespace {
 

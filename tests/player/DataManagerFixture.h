@@ -16,6 +16,7 @@
 #include "engine/DateTime.h"
 #include "player/DataManager.h"
 #include "player/Parser.h"
+#include "core/IDataManager.h"
 
 namespace datatest {
 

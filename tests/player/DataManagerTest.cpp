@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "player/DataManagerFixture.h"
 #include "player/Player.h"
+#include "core/IPlayerManager.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "PlayerActionsFixture.h"
-#include "core/CooldownManager.h"
+#include "player/CooldownManager.h"
+#include "core/ICooldownManager.h"
 
 namespace {
 

@@ -14,6 +14,10 @@
 #include "player/Parser.h"
 #include "player/Player.h"
 #include "player/RecordTesting.h"
+#include "core/INetworkManager.h"
+#include "core/IPlayerManager.h"
+#include "core/ITimerManager.h"
+#include "core/IAnalyticManager.h"
 
 namespace playertest {
 

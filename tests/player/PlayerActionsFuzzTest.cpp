@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "PlayerActionsFixture.h"
-#include "competitions/IFCTitleHolders.h"
-#include "competitions/TournamentPrize.h"
+#include "player/IFCTitleHolders.h"
+#include "player/TournamentPrize.h"
 #include "engine/Log.h"
 #include "player/ClaimMessage.h"
 

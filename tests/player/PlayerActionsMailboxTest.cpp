@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "PlayerActionsFixture.h"
-#include "competitions/TournamentPrize.h"
+#include "player/TournamentPrize.h"
 #include "player/ClaimMessage.h"
 #include "player/ClientMessage.h"
 #include "player/StockMessage.h"

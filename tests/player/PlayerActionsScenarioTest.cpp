@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "competitions/TournamentPrize.h"
+#include "player/TournamentPrize.h"
 #include "content/ContentTables.h"
 #include "core/ServiceFixture.h"
 #include "net/AnalyticManager.h"
 #include "player/Parser.h"
 #include "player/Player.h"
 #include "player/RecordTesting.h"
+#include "core/IPlayerManager.h"
+#include "core/ITimerManager.h"
+#include "core/IAnalyticManager.h"
 
 namespace {
 

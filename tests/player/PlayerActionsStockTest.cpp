@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "PlayerActionsFixture.h"
-#include "competitions/IFCTitleHolders.h"
+#include "player/IFCTitleHolders.h"
+#include "player/IRealTimeStockManager.h"
 
 namespace {
 

@@ -8,13 +8,15 @@
 #include "PlayerManagerFixture.h"
 #include "engine/Log.h"
 #include "player/Parser.h"
+#include "core/IPlayerManager.h"
+#include "player/ActionParam.h"
 
 namespace {
 
 using playertest::PlayerManagerTest;
 using testing::ElementsAre;
 using tolvex::MM;
-using tolvex::NetMsg;
+using tolvex::SyncData;
 using tolvex::Parser;
 using tolvex::Player;
 using Texts = std::vector<std::string>;
@@ -118,8 +120,8 @@ TEST_F(PlayerManagerTest, AnEchoAppliesItsActionsInOrderOneEventEach) {
   actions["Double"] = [](Player& player, const Player::ActionTexts&) { player.fc *= 2; };
   const uint64_t fc = manager().Player()->fc;
 
-  for (const NetMsg::SyncData& action : {NetMsg::SyncData{"AddFc", Texts{"10"}}, NetMsg::SyncData{"Double", {}},
-                                         NetMsg::SyncData{"AddFc", Texts{"1"}}})
+  for (const SyncData& action : {SyncData{"AddFc", Texts{"10"}}, SyncData{"Double", {}},
+                                         SyncData{"AddFc", Texts{"1"}}})
     manager().PlayerDataWasSync(action);
 
   EXPECT_EQ(manager().Player()->fc, (fc + 10) * 2 + 1);
@@ -135,13 +137,13 @@ TEST_F(PlayerManagerTest, AFailingActionOfAnEchoIsLoggedAndTheRestStillApply) {
   const uint64_t fc = manager().Player()->fc;
   engine::LogCapture log;
 
-  const std::vector<NetMsg::SyncData> echo = {
+  const std::vector<SyncData> echo = {
       {"AddFc", Texts{"10"}},
       {"AddFc", Texts{"ten"}},       // a parameter the action cannot read
       {"NotBuiltYet", std::nullopt},  // a name with no action
       {"AddFc", Texts{"1"}},
   };
-  for (const NetMsg::SyncData& action : echo) EXPECT_NO_THROW(manager().PlayerDataWasSync(action));
+  for (const SyncData& action : echo) EXPECT_NO_THROW(manager().PlayerDataWasSync(action));
 
   EXPECT_EQ(manager().Player()->fc, fc + 11);
   EXPECT_THAT(synced, ElementsAre("AddFc", "AddFc")) << "a failed action raises no event";

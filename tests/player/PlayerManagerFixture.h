@@ -12,10 +12,11 @@
 
 #include "core/ServiceFixture.h"
 #include "engine/DateTime.h"
-#include "net/INetworkManager.h"
+#include "core/INetworkManager.h"
 #include "player/Player.h"
 #include "player/PlayerManager.h"
 #include "player/RecordTesting.h"
+#include "core/IPlayerManager.h"
 
 namespace playertest {
 
@@ -29,7 +30,7 @@ class RecordingNetwork : public tolvex::INetworkManager {
   void Location(std::string value) override { location = std::move(value); }
   bool isIPv6() const override { return false; }
   void isIPv6(bool) override {}
-  void AddDataToSync(tolvex::NetMsg::SyncData data) override { queued.push_back(std::move(data)); }
+  void AddDataToSync(tolvex::SyncData data) override { queued.push_back(std::move(data)); }
   void RunNetworking() override { ++runs; }
   void StopClient() override {}
   void RestartClient() override {}
@@ -42,7 +43,7 @@ class RecordingNetwork : public tolvex::INetworkManager {
   void Request_GetRank(bool, tolvex::RequestParams) override { requests.push_back("GetRank"); }
   void Request_SendNotification(bool, tolvex::RequestParams) override { requests.push_back("SendNotification"); }
 
-  std::vector<tolvex::NetMsg::SyncData> queued;
+  std::vector<tolvex::SyncData> queued;
   std::vector<std::string> requests;
   int runs = 0;
   std::optional<std::string> location;
@@ -67,7 +68,7 @@ class PlayerManagerTest : public coretest::ServiceTest {
   // Runs actions from `actions` by name and records every run; an unknown name fails as the record's own
   // lookup does.
   void useTestActions() {
-    manager().SetActionInvoker([this](tolvex::Player& player, const tolvex::NetMsg::SyncData& data) {
+    manager().SetActionInvoker([this](tolvex::Player& player, const tolvex::SyncData& data) {
       invoked.push_back(data);
       const auto it = actions.find(data.actionToInvoke);
       if (it == actions.end()) throw std::invalid_argument("no test action " + data.actionToInvoke);
@@ -91,7 +92,7 @@ class PlayerManagerTest : public coretest::ServiceTest {
 
   RecordingNetwork network;
   std::map<std::string, TestAction> actions;
-  std::vector<tolvex::NetMsg::SyncData> invoked;
+  std::vector<tolvex::SyncData> invoked;
   std::vector<std::string> synced;
 };
 

@@ -11,6 +11,9 @@
 #include "engine/Log.h"
 #include "player/Parser.h"
 #include "player/ParserError.h"
+#include "core/IDataManager.h"
+#include "core/IPlayerManager.h"
+#include "player/Player.h"
 
 namespace {
 

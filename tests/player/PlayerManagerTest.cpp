@@ -9,6 +9,10 @@
 #include "content/ContentTables.h"
 #include "engine/input/Input.h"
 #include "player/Parser.h"
+#include "core/IDataManager.h"
+#include "core/IPlayerManager.h"
+#include "player/Player.h"
+#include "player/Tournament.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "player/Parser.h"
 #include "player/Player.h"
 #include "player/RecordTesting.h"
-#include "trading/StockSend.h"
+#include "player/StockSend.h"
 
 namespace {
 

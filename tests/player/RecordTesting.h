@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "player/RandomDraw.h"
-#include "player/RecordFields.h"
+#include "core/RandomDraw.h"
+#include "core/RecordFields.h"
 
 namespace tolvex::testing {
 

@@ -1,0 +1,24 @@
+#include "home/HomeRegistration.h"
+
+#include "core/UIElementRegistry.h"
+#include "home/MainMenuPage.h"
+#include "home/MainPopUp.h"
+#include "home/MessagesPage.h"
+#include "home/TutorPopup.h"
+#include "home/TutorialPage.h"
+#include "home/TutorialSHRPopUp.h"
+
+namespace tolvex {
+
+void RegisterHome(GameRegistry& registry) {
+  using enum Enumerators::UIElementEnum;
+  UIElementRegistry& ui = registry.ui;
+  ui.Add<TutorPopup>(POPUP_TUTOR);
+  ui.Add<TutorialSHRPopUp>(POPUP_TUTORIAL_S_H_R);
+  ui.Add<MessagesPage>(PAGE_MESSAGES);
+  ui.Add<TutorialPage>(PAGE_TUTORIAL);
+  ui.Add<MainMenuPage>(PAGE_MAIN_MENU);
+  ui.Add<MainPopUp>(POPUP_MAIN);
+}
+
+}  // namespace tolvex

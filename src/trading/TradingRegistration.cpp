@@ -1,0 +1,42 @@
+#include "trading/TradingRegistration.h"
+
+#include "core/UIElementRegistry.h"
+#include "trading/BreakNewsNowPopUp.h"
+#include "trading/HaltedTradingPopUp.h"
+#include "trading/NewsPopUp.h"
+#include "trading/PersonalTradeBuyPopUp.h"
+#include "trading/PersonalTradeBuySellPopUp.h"
+#include "trading/PersonalTradeConfirmPopUp.h"
+#include "trading/PersonalTradeNextBuySellPopUp.h"
+#include "trading/PersonalTradePage.h"
+#include "trading/PersonalTradeSellPopUp.h"
+#include "trading/TRBuyPopUp.h"
+#include "trading/TRBuySellPopUp.h"
+#include "trading/TRConfirmPopUp.h"
+#include "trading/TRNextBuySellPopUp.h"
+#include "trading/TRSellPopUp.h"
+#include "trading/TradeStocksPopUp.h"
+
+namespace tolvex {
+
+void RegisterTrading(GameRegistry& registry) {
+  using enum Enumerators::UIElementEnum;
+  UIElementRegistry& ui = registry.ui;
+  ui.Add<BreakNewsNowPopUp>(POPUP_BREAK_NEWS_NOW);
+  ui.Add<HaltedTradingPopUp>(POPUP_HALTED_TRADING);
+  ui.Add<NewsPopUp>(POPUP_NEWS);
+  ui.Add<TradeStocksPopUp>(POPUP_TRADE_STOCKS);
+  ui.Add<PersonalTradeConfirmPopUp>(POPUP_PERSONAL_TRADE_CONFIRM);
+  ui.Add<PersonalTradeBuySellPopUp>(POPUP_PERSONAL_TRADE_BUY_SELL);
+  ui.Add<PersonalTradeBuyPopUp>(POPUP_PERSONAL_TRADE_BUY);
+  ui.Add<PersonalTradeSellPopUp>(POPUP_PERSONAL_TRADE_SELL);
+  ui.Add<PersonalTradeNextBuySellPopUp>(POPUP_PERSONAL_TRADE_NEXT_BUY_SELL);
+  ui.Add<PersonalTradePage>(PAGE_PERSONAL_TRADE);
+  ui.AddRealStock<TRBuySellPopUp>(POPUP_PERSONAL_TRADE_BUY_SELL);
+  ui.AddRealStock<TRBuyPopUp>(POPUP_PERSONAL_TRADE_BUY);
+  ui.AddRealStock<TRSellPopUp>(POPUP_PERSONAL_TRADE_SELL);
+  ui.AddRealStock<TRNextBuySellPopUp>(POPUP_PERSONAL_TRADE_NEXT_BUY_SELL);
+  ui.AddRealStock<TRConfirmPopUp>(POPUP_PERSONAL_TRADE_CONFIRM);
+}
+
+}  // namespace tolvex

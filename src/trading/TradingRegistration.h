@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/GameRegistry.h"
+
+namespace tolvex {
+
+// Registers this part's pages, popups and scene components.
+void RegisterTrading(GameRegistry& registry);
+
+}  // namespace tolvex
