@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/ConfigurationOptions.h"
-#include "core/GameHost.h"
+#include "game/GameHost.h"
 #include "engine/DataDirectory.h"
 #include "engine/Engine.h"
 #include "engine/FakeHttpClient.h"
