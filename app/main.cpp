@@ -1,13 +1,14 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "AppOptions.h"
 #include "AppRunner.h"
+#include "engine/DataDirectory.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -21,9 +22,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options->scriptFile.empty()) {
-    std::ifstream script(options->scriptFile);
-    if (!script) {
-      std::fprintf(stderr, "tolvex: cannot read the script %s\n", options->scriptFile.c_str());
+    std::istringstream script;
+    try {
+      script.str(engine::ReadWholeFile(options->scriptFile));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "tolvex: cannot read the script %s: %s\n", options->scriptFile.c_str(), e.what());
       return 1;
     }
     return tolvex::RunApp(*options, script, false, std::cout, std::cerr);

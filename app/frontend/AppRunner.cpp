@@ -29,6 +29,8 @@ int RunApp(const AppOptions& options, std::istream& in, bool interactive, std::o
   try {
     engine::DataDirectory::Configure("tolvex", "TOLVEX_DATA_DIR");
     if (!options.dataDirectory.empty()) engine::DataDirectory::Set(options.dataDirectory);
+    // Found only at the end, a run's progress would be lost with nothing said; so the start stops.
+    engine::DataDirectory::RequireWritable();
     engine::SettingsStore settings(engine::DataDirectory::File("settings"));
     SettingsInstance installed(settings);
 

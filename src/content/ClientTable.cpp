@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "core/ErrorReport.h"
 
 namespace tolvex {
 
@@ -66,7 +67,7 @@ engine::TimeSpan ClientTable::DefaultReopenTime(std::string_view name, int32_t l
 void ClientTable::ReplaceClients(const std::vector<Client>& serverClients) {
   const size_t kept = std::min(serverClients.size(), MaxRows);
   if (serverClients.size() > MaxRows)
-    engine::Log::Error("Client table: the server sent " + std::to_string(serverClients.size()) +
+    ReportError("Client table: the server sent " + std::to_string(serverClients.size()) +
                        " clients; only the first " + std::to_string(MaxRows) + " were taken");
   std::vector<Client> rows;
   rows.reserve(kept);

@@ -7,6 +7,7 @@
 
 #include "content/ContentFiles.h"
 #include "engine/Log.h"
+#include "core/ErrorReport.h"
 
 namespace tolvex {
 
@@ -119,7 +120,7 @@ int64_t ItemTable::OwnedItemValue(const std::array<int32_t, KindCount>& levels) 
 
 void ItemTable::OverwriteItems(const std::vector<Item>& serverItems) {
   if (serverItems.size() > ItemRows)
-    engine::Log::Error("Item table: the server sent " + std::to_string(serverItems.size()) + " items; only the first " +
+    ReportError("Item table: the server sent " + std::to_string(serverItems.size()) + " items; only the first " +
                        std::to_string(ItemRows) + " were taken");
   const size_t written = std::min(serverItems.size(), ItemRows);
   for (size_t row = 0; row < written; ++row) items[row] = Item::CopyOf(serverItems[row]);

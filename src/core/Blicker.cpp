@@ -6,6 +6,7 @@
 #include "engine/Properties.h"
 #include "engine/Time.h"
 #include "engine/ui/WidgetSettings.h"
+#include "core/ErrorReport.h"
 
 namespace tolvex {
 
@@ -19,18 +20,17 @@ Blicker::Blicker(const Blicker& other)
     : Component(other), rightToLeft(other.rightToLeft), wait(other.wait), textPath_(other.textPath_) {}
 
 void Blicker::Configure(const engine::Properties& settings) {
-  engine::CheckSettingKeys(settings, "Blicker", {"rightToLeft", "text", "wait", "enabled"});
+  engine::CheckSettingKeys(settings, "Blicker", {"rightToLeft", "text", "wait"});
   rightToLeft = settings.Bool("rightToLeft", true);
   textPath_ = settings.String("text");
   wait = settings.Float("wait", 2);
-  SetEnabled(settings.Bool("enabled", true));
 }
 
 void Blicker::Awake() {
   if (!textPath_.empty()) {
     engine::GameObject* object = engine::FindObjectFrom(gameObject(), textPath_);
     text = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;
-    if (!text) engine::Log::Warning("Blicker on '" + gameObject().Path() + "' finds no text at '" + textPath_ + "'");
+    if (!text) ReportWarning("Blicker on '" + gameObject().Path() + "' finds no text at '" + textPath_ + "'");
   }
   coordinate = transform().sizeDelta.x;
   transform().anchoredPosition = engine::Vector2(coordinate * wait, coordinate * wait);

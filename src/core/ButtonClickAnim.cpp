@@ -19,9 +19,8 @@ ButtonClickAnim::ButtonClickAnim(const ButtonClickAnim& other)
     : Component(other), enableAfterFinish(other.enableAfterFinish) {}
 
 void ButtonClickAnim::Configure(const engine::Properties& settings) {
-  engine::CheckSettingKeys(settings, "ButtonClickAnim", {"enableAfterFinish", "enabled"});
+  engine::CheckSettingKeys(settings, "ButtonClickAnim", {"enableAfterFinish"});
   enableAfterFinish = settings.Bool("enableAfterFinish", true);
-  SetEnabled(settings.Bool("enabled", true));
 }
 
 void ButtonClickAnim::Awake() {

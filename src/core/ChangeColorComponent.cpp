@@ -6,6 +6,7 @@
 #include "engine/Properties.h"
 #include "engine/platform/PlatformRandom.h"
 #include "engine/ui/WidgetSettings.h"
+#include "core/ErrorReport.h"
 
 namespace tolvex {
 
@@ -13,10 +14,9 @@ ChangeColorComponent::ChangeColorComponent(const ChangeColorComponent& other)
     : Component(other), colorPaths_(other.colorPaths_), ballPaths_(other.ballPaths_) {}
 
 void ChangeColorComponent::Configure(const engine::Properties& settings) {
-  engine::CheckSettingKeys(settings, "ChangeColorComponent", {"colors", "balls", "enabled"});
+  engine::CheckSettingKeys(settings, "ChangeColorComponent", {"colors", "balls"});
   colorPaths_ = settings.Strings("colors");
   ballPaths_ = settings.Strings("balls");
-  SetEnabled(settings.Bool("enabled", true));
 }
 
 void ChangeColorComponent::Awake() {
@@ -31,7 +31,7 @@ std::vector<engine::Ref<engine::Image>> ChangeColorComponent::find(const std::ve
     engine::GameObject* object = engine::FindObjectFrom(gameObject(), path);
     engine::Image* image = object != nullptr ? object->GetComponent<engine::Image>() : nullptr;
     if (image == nullptr) {
-      engine::Log::Warning("ChangeColorComponent on '" + gameObject().Path() + "' finds no image at '" + path +
+      ReportWarning("ChangeColorComponent on '" + gameObject().Path() + "' finds no image at '" + path +
                            "' (" + setting + ")");
       continue;
     }

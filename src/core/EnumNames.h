@@ -10,6 +10,7 @@
 //   };
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -18,6 +19,14 @@ namespace tolvex {
 
 template <class E>
 struct EnumNames;
+
+// Whether the numbers run 0, 1, 2 ... in the order given: a value's name is found at its number.
+constexpr bool EnumNumbersRunInOrder(std::initializer_list<long long> numbers) {
+  long long expected = 0;
+  for (long long number : numbers)
+    if (number != expected++) return false;
+  return true;
+}
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires {
@@ -43,3 +52,20 @@ constexpr std::optional<E> EnumFromName(std::string_view name) {
 }
 
 }  // namespace tolvex
+
+// An enumeration and its names come from one list of X(name, number) entries, so they cannot
+// drift apart:
+//
+//   #define TOLVEX_ITEM_TYPE(X) X(SHOES, 0) X(CAR, 1)
+//   enum class ItemType : int32_t { TOLVEX_ITEM_TYPE(TOLVEX_ENUM_VALUE) };
+//   TOLVEX_ENUM_NAMES(tolvex::Enumerators::ItemType, TOLVEX_ITEM_TYPE)   // at global scope
+#define TOLVEX_ENUM_VALUE(name, number) name = number,
+#define TOLVEX_ENUM_NAME(name, number) #name,
+#define TOLVEX_ENUM_NUMBER(name, number) number,
+#define TOLVEX_ENUM_NAMES(Type, LIST)                                                  \
+  template <>                                                                          \
+  struct tolvex::EnumNames<Type> {                                                     \
+    static constexpr std::string_view names[] = {LIST(TOLVEX_ENUM_NAME)};              \
+  };                                                                                   \
+  static_assert(::tolvex::EnumNumbersRunInOrder({LIST(TOLVEX_ENUM_NUMBER)}),           \
+                #Type " must number its values 0, 1, 2 ... in the order of its list");

@@ -26,89 +26,92 @@ enum class ApplicationState : int32_t {
   STATE_IFC = 9,
 };
 
-enum class ItemType : int32_t { SHOES = 0, CAR = 1, WATCH = 2, HOUSE = 3, GIRLFRIEND = 4 };
+#define TOLVEX_ITEM_TYPE_VALUES(X) \
+  X(SHOES, 0)                      \
+  X(CAR, 1)                        \
+  X(WATCH, 2)                      \
+  X(HOUSE, 3)                      \
+  X(GIRLFRIEND, 4)
+enum class ItemType : int32_t { TOLVEX_ITEM_TYPE_VALUES(TOLVEX_ENUM_VALUE) };
 
-enum class ClientStatus : int32_t { OPENED = 0, UNAVALIABLE = 1, CLOSED = 2 };
+#define TOLVEX_CLIENT_STATUS_VALUES(X) \
+  X(OPENED, 0)                         \
+  X(UNAVALIABLE, 1)                    \
+  X(CLOSED, 2)
+enum class ClientStatus : int32_t { TOLVEX_CLIENT_STATUS_VALUES(TOLVEX_ENUM_VALUE) };
 
 // A client's mood.
-enum class ClientMod : int32_t { NORMAL = 0, SAD = 1, HAPPY = 2 };
+#define TOLVEX_CLIENT_MOD_VALUES(X) \
+  X(NORMAL, 0)                      \
+  X(SAD, 1)                         \
+  X(HAPPY, 2)
+enum class ClientMod : int32_t { TOLVEX_CLIENT_MOD_VALUES(TOLVEX_ENUM_VALUE) };
 
 // Only the kinds from CLIENT_MESSAGE on have a list in the mailbox.
-enum class GlobalMessageType : int32_t {
-  SYSTEM = 0,
-  SYSTEM_NOTIFICATION = 1,
-  DIRECT_MESSAGE = 2,
-  CLIENT_MESSAGE = 3,
-  VOICE_MESSAGE = 4,
-  TOURNAMENT_MESSAGE = 5,
-  CLAIM_MESSAGE = 6,
-  RTSTOCKS_MESSAGE = 7,
-};
+#define TOLVEX_GLOBAL_MESSAGE_TYPE_VALUES(X) \
+  X(SYSTEM, 0)                               \
+  X(SYSTEM_NOTIFICATION, 1)                  \
+  X(DIRECT_MESSAGE, 2)                       \
+  X(CLIENT_MESSAGE, 3)                       \
+  X(VOICE_MESSAGE, 4)                        \
+  X(TOURNAMENT_MESSAGE, 5)                   \
+  X(CLAIM_MESSAGE, 6)                        \
+  X(RTSTOCKS_MESSAGE, 7)
+enum class GlobalMessageType : int32_t { TOLVEX_GLOBAL_MESSAGE_TYPE_VALUES(TOLVEX_ENUM_VALUE) };
 
 // The game itself sets and tests only WAITING (unread) and VIEWED (read).
-enum class GlobalMessageStatus : int32_t { ACCEPTED = 0, REJECTED = 1, WAITING = 2, UPDATED = 3, VIEWED = 4 };
+#define TOLVEX_GLOBAL_MESSAGE_STATUS_VALUES(X) \
+  X(ACCEPTED, 0)                               \
+  X(REJECTED, 1)                               \
+  X(WAITING, 2)                                \
+  X(UPDATED, 3)                                \
+  X(VIEWED, 4)
+enum class GlobalMessageStatus : int32_t { TOLVEX_GLOBAL_MESSAGE_STATUS_VALUES(TOLVEX_ENUM_VALUE) };
 
 // The companies of the trade wheel; a simulated stock's number is its company.
-enum class CompanyName : int32_t {
-  AIRLINES = 0,
-  BANK = 1,
-  COFFE = 2,
-  COLA = 3,
-  TUNA = 4,
-  MOTORS = 5,
-  OFFICE = 6,
-  OIL = 7,
-  SMOKES = 8,
-  TRAIN = 9,
-  TV = 10,
-};
+#define TOLVEX_COMPANY_NAME_VALUES(X) \
+  X(AIRLINES, 0)                      \
+  X(BANK, 1)                          \
+  X(COFFE, 2)                         \
+  X(COLA, 3)                          \
+  X(TUNA, 4)                          \
+  X(MOTORS, 5)                        \
+  X(OFFICE, 6)                        \
+  X(OIL, 7)                           \
+  X(SMOKES, 8)                        \
+  X(TRAIN, 9)                         \
+  X(TV, 10)
+enum class CompanyName : int32_t { TOLVEX_COMPANY_NAME_VALUES(TOLVEX_ENUM_VALUE) };
 
 // The trade wheel's bonuses; a wheel slot holds one of these numbers, or -1 when it is empty.
-enum class BonusNames : int32_t { FC = 0, TolvexCash = 1, Vials = 2, FreeSpin = 3 };
+#define TOLVEX_BONUS_NAMES_VALUES(X) \
+  X(FC, 0)                           \
+  X(TolvexCash, 1)                   \
+  X(Vials, 2)                        \
+  X(FreeSpin, 3)
+enum class BonusNames : int32_t { TOLVEX_BONUS_NAMES_VALUES(TOLVEX_ENUM_VALUE) };
 
-enum class TournamentPrizeType : int32_t { FC = 0, TolvexCash = 1, Vials = 2, GiftCard = 3 };
+#define TOLVEX_TOURNAMENT_PRIZE_TYPE_VALUES(X) \
+  X(FC, 0)                                     \
+  X(TolvexCash, 1)                             \
+  X(Vials, 2)                                  \
+  X(GiftCard, 3)
+enum class TournamentPrizeType : int32_t { TOLVEX_TOURNAMENT_PRIZE_TYPE_VALUES(TOLVEX_ENUM_VALUE) };
 
 }  // namespace tolvex::Enumerators
 
-template <>
-struct tolvex::EnumNames<tolvex::Enumerators::ItemType> {
-  static constexpr std::string_view names[] = {"SHOES", "CAR", "WATCH", "HOUSE", "GIRLFRIEND"};
-};
+TOLVEX_ENUM_NAMES(tolvex::Enumerators::ItemType, TOLVEX_ITEM_TYPE_VALUES)
 
-template <>
-struct tolvex::EnumNames<tolvex::Enumerators::ClientStatus> {
-  static constexpr std::string_view names[] = {"OPENED", "UNAVALIABLE", "CLOSED"};
-};
+TOLVEX_ENUM_NAMES(tolvex::Enumerators::ClientStatus, TOLVEX_CLIENT_STATUS_VALUES)
 
-template <>
-struct tolvex::EnumNames<tolvex::Enumerators::ClientMod> {
-  static constexpr std::string_view names[] = {"NORMAL", "SAD", "HAPPY"};
-};
+TOLVEX_ENUM_NAMES(tolvex::Enumerators::ClientMod, TOLVEX_CLIENT_MOD_VALUES)
 
-template <>
-struct tolvex::EnumNames<tolvex::Enumerators::GlobalMessageType> {
-  static constexpr std::string_view names[] = {"SYSTEM",         "SYSTEM_NOTIFICATION", "DIRECT_MESSAGE",
-                                               "CLIENT_MESSAGE", "VOICE_MESSAGE",       "TOURNAMENT_MESSAGE",
-                                               "CLAIM_MESSAGE",  "RTSTOCKS_MESSAGE"};
-};
+TOLVEX_ENUM_NAMES(tolvex::Enumerators::GlobalMessageType, TOLVEX_GLOBAL_MESSAGE_TYPE_VALUES)
 
-template <>
-struct tolvex::EnumNames<tolvex::Enumerators::GlobalMessageStatus> {
-  static constexpr std::string_view names[] = {"ACCEPTED", "REJECTED", "WAITING", "UPDATED", "VIEWED"};
-};
+TOLVEX_ENUM_NAMES(tolvex::Enumerators::GlobalMessageStatus, TOLVEX_GLOBAL_MESSAGE_STATUS_VALUES)
 
-template <>
-struct tolvex::EnumNames<tolvex::Enumerators::CompanyName> {
-  static constexpr std::string_view names[] = {"AIRLINES", "BANK", "COFFE",  "COLA",  "TUNA", "MOTORS",
-                                               "OFFICE",   "OIL",  "SMOKES", "TRAIN", "TV"};
-};
+TOLVEX_ENUM_NAMES(tolvex::Enumerators::CompanyName, TOLVEX_COMPANY_NAME_VALUES)
 
-template <>
-struct tolvex::EnumNames<tolvex::Enumerators::BonusNames> {
-  static constexpr std::string_view names[] = {"FC", "TolvexCash", "Vials", "FreeSpin"};
-};
+TOLVEX_ENUM_NAMES(tolvex::Enumerators::BonusNames, TOLVEX_BONUS_NAMES_VALUES)
 
-template <>
-struct tolvex::EnumNames<tolvex::Enumerators::TournamentPrizeType> {
-  static constexpr std::string_view names[] = {"FC", "TolvexCash", "Vials", "GiftCard"};
-};
+TOLVEX_ENUM_NAMES(tolvex::Enumerators::TournamentPrizeType, TOLVEX_TOURNAMENT_PRIZE_TYPE_VALUES)

@@ -11,12 +11,25 @@
 // since the voice-line sets are built from ranges of them.
 namespace tolvex::Enumerators {
 
-enum class MusicCode : int32_t { None = 0, vantor_maintheme_01 = 1, InGame_Office_Extended1 = 2, Office_Test = 3 };
+#define TOLVEX_MUSIC_CODE_VALUES(X) \
+  X(None, 0)                        \
+  X(vantor_maintheme_01, 1)         \
+  X(InGame_Office_Extended1, 2)     \
+  X(Office_Test, 3)
+enum class MusicCode : int32_t { TOLVEX_MUSIC_CODE_VALUES(TOLVEX_ENUM_VALUE) };
 
 // The kind of a play.
-enum class SoundsType : int32_t { SFX = 0, Music = 1 };
+#define TOLVEX_SOUNDS_TYPE_VALUES(X) \
+  X(SFX, 0)                          \
+  X(Music, 1)
+enum class SoundsType : int32_t { TOLVEX_SOUNDS_TYPE_VALUES(TOLVEX_ENUM_VALUE) };
 
-enum class SoundState : int32_t { NONE = 0, LOOP = 1, FADE_IN = 2, FADE_OUT = 3 };
+#define TOLVEX_SOUND_STATE_VALUES(X) \
+  X(NONE, 0)                         \
+  X(LOOP, 1)                         \
+  X(FADE_IN, 2)                      \
+  X(FADE_OUT, 3)
+enum class SoundState : int32_t { TOLVEX_SOUND_STATE_VALUES(TOLVEX_ENUM_VALUE) };
 
 // Every effect as (name, number). 1 to 262 are the clients' own voice lines: six kinds (Email,
 // VoiceMail, Large_Net_Gain, Large_Net_Loss, Med_Net_Gain, Med_Net_Loss), within each kind the
@@ -400,20 +413,11 @@ enum class SFXCode : int32_t {
 
 }  // namespace tolvex::Enumerators
 
-template <>
-struct tolvex::EnumNames<tolvex::Enumerators::MusicCode> {
-  static constexpr std::string_view names[] = {"None", "vantor_maintheme_01", "InGame_Office_Extended1", "Office_Test"};
-};
+TOLVEX_ENUM_NAMES(tolvex::Enumerators::MusicCode, TOLVEX_MUSIC_CODE_VALUES)
 
-template <>
-struct tolvex::EnumNames<tolvex::Enumerators::SoundsType> {
-  static constexpr std::string_view names[] = {"SFX", "Music"};
-};
+TOLVEX_ENUM_NAMES(tolvex::Enumerators::SoundsType, TOLVEX_SOUNDS_TYPE_VALUES)
 
-template <>
-struct tolvex::EnumNames<tolvex::Enumerators::SoundState> {
-  static constexpr std::string_view names[] = {"NONE", "LOOP", "FADE_IN", "FADE_OUT"};
-};
+TOLVEX_ENUM_NAMES(tolvex::Enumerators::SoundState, TOLVEX_SOUND_STATE_VALUES)
 
 template <>
 struct tolvex::EnumNames<tolvex::Enumerators::SFXCode> {

@@ -1,15 +1,19 @@
 #include "core/GameConfiguration.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "core/MainSettings.h"
+#include "engine/DataDirectory.h"
 
 namespace tolvex {
 
 std::vector<engine::Properties> GameConfiguration::_layers;
+
+namespace {
+// The longest name the domain name system can hold.
+constexpr std::size_t kMaxHostLength = 253;
+}  // namespace
 
 std::string GameConfiguration::ShippedFile(const std::string& assetsDirectory) {
   return assetsDirectory + "/config/default.yaml";
@@ -37,13 +41,14 @@ void GameConfiguration::SetLayers(std::vector<engine::Properties> layers) {
 void GameConfiguration::Reset() { _layers.clear(); }
 
 engine::Properties GameConfiguration::readFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot read the configuration file " + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw std::runtime_error("cannot read the configuration file " + path);
+  std::string text;
   try {
-    return engine::Properties::ParseYaml(text.str());
+    text = engine::ReadWholeFile(path);
+  } catch (const std::runtime_error& e) {
+    throw std::runtime_error("cannot read the configuration file " + path + ": " + e.what());
+  }
+  try {
+    return engine::Properties::ParseYaml(text);
   } catch (const std::runtime_error& e) {
     throw std::runtime_error("configuration file " + path + ": " + e.what());
   }
@@ -85,7 +90,8 @@ std::optional<std::pair<std::string, int>> GameConfiguration::ParseServerAddress
   } else if (host.find(':') != std::string_view::npos) {
     return std::nullopt;  // an IPv6 host needs its brackets
   }
-  if (host.empty() || host.find_first_of(" \t\r\n/[]") != std::string_view::npos) return std::nullopt;
+  if (host.empty() || host.size() > kMaxHostLength || host.find_first_of(" \t\r\n/[]") != std::string_view::npos)
+    return std::nullopt;
   int port = 0;
   const auto [end, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
   if (portText.empty() || ec != std::errc() || end != portText.data() + portText.size() || port < 1 || port > 65535)

@@ -36,7 +36,7 @@ class GameConfiguration {
   static const std::vector<engine::Properties>& Layers() { return _layers; }
 
   // Host and port of "HOST:PORT" (an IPv6 host in brackets: "[::1]:5000"); none for a text that
-  // is not of that form or a port outside 1 to 65535.
+  // is not of that form, a host longer than a domain name can be (253) or a port outside 1 to 65535.
   static std::optional<std::pair<std::string, int>> ParseServerAddress(std::string_view text);
 
  private:

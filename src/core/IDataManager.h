@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "core/EnumNames.h"
 #include "engine/Delegate.h"
 #include "engine/Event.h"
 #include "core/SharedRandom.h"
@@ -17,16 +18,31 @@ namespace tolvex {
 using Loaded = engine::Delegate<>;
 using ChangeStorageData = engine::Delegate<const std::string&>;
 
+// The start-up loading parts, in the order the progress bar counts them.
+#define TOLVEX_LOADING_PART_VALUES(X) \
+  X(LocalData, 0)                     \
+  X(UIBuilt, 1)                       \
+  X(SoundsLoaded, 2)                  \
+  X(ServerConnected, 3)               \
+  X(VersionAccepted, 4)
+enum class LoadingPart : int32_t { TOLVEX_LOADING_PART_VALUES(TOLVEX_ENUM_VALUE) };
+
+// One flag per loading part, read and set by the part's name.
+struct LoadingPartFlags : std::array<bool, 5> {
+  using std::array<bool, 5>::operator[];
+  bool& operator[](LoadingPart part) { return (*this)[static_cast<std::size_t>(part)]; }
+  bool operator[](LoadingPart part) const { return (*this)[static_cast<std::size_t>(part)]; }
+};
+
 // The local save and the start-up loading parts.
 class IDataManager {
  public:
-  // Local data loaded, UI built, sounds loaded, server connected, version accepted.
   static constexpr std::size_t LoadingPartCount = 5;
 
   virtual ~IDataManager() = default;
 
   // Each flag is only ever set to true.
-  virtual std::array<bool, LoadingPartCount>& LoadingParts() = 0;
+  virtual LoadingPartFlags& LoadingParts() = 0;
   // The current record; callers read and change its members in place.
   virtual tolvex::StorageData& StorageData() = 0;
   // The game's one shared pseudo-random generator.
@@ -51,3 +67,5 @@ class IDataManager {
 };
 
 }  // namespace tolvex
+
+TOLVEX_ENUM_NAMES(tolvex::LoadingPart, TOLVEX_LOADING_PART_VALUES)

@@ -16,6 +16,7 @@
 #include "core/IStateManager.h"
 #include "core/ITimerManager.h"
 #include "core/IUIManager.h"
+#include "core/ErrorReport.h"
 
 namespace tolvex {
 
@@ -165,7 +166,7 @@ void Main::OnApplicationQuit() {
     try {
       if (auto clock = MM::TimerManager().Th()) clock->Stop();
     } catch (const std::exception& e) {
-      engine::Log::Error(e.what());
+      ReportError(e.what());
     }
   }
   if (ServiceLocatorBase* locator = services()) locator->Quit();

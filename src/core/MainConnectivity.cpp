@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "core/INetworkManager.h"
 #include "core/IUIManager.h"
+#include "core/ErrorReport.h"
 
 namespace tolvex {
 
@@ -72,7 +73,7 @@ engine::Routine Main::WaitForRequest(std::shared_ptr<engine::HttpRequest> www) {
 std::array<std::string, 2> Main::GetLocationR(std::string_view s) {
   const auto location = LocationPage::Parse(s);
   if (!location) {
-    engine::Log::Error("The location page ends right after a Country or City label");
+    ReportError("The location page ends right after a Country or City label");
     return {};
   }
   return {LocationPage::Clean((*location)[0]), LocationPage::Clean((*location)[1])};

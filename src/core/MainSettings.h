@@ -15,20 +15,23 @@ class Properties;
 namespace tolvex {
 
 // The game-server hosts the app entry component can be set to, each with a host text of its own.
-enum class MainServer : int32_t {
-  Dremvale = 0,
-  DremvaleIPv4 = 1,
-  DremvaleIPv6 = 2,
-  Office = 3,
-  Office4 = 4,
-  Office6 = 5,
-  Local = 6,
-  Tavik = 7,
-  Oskel = 8,
-};
+#define TOLVEX_MAIN_SERVER_VALUES(X) \
+  X(Dremvale, 0)                     \
+  X(DremvaleIPv4, 1)                 \
+  X(DremvaleIPv6, 2)                 \
+  X(Office, 3)                       \
+  X(Office4, 4)                      \
+  X(Office6, 5)                      \
+  X(Local, 6)                        \
+  X(Tavik, 7)                        \
+  X(Oskel, 8)
+enum class MainServer : int32_t { TOLVEX_MAIN_SERVER_VALUES(TOLVEX_ENUM_VALUE) };
 
 // The administrator mail addresses the app entry component can record.
-enum class MainAdminMail : int32_t { Tavik = 0, DremvaleSupport = 1 };
+#define TOLVEX_MAIN_ADMIN_MAIL_VALUES(X) \
+  X(Tavik, 0)                            \
+  X(DremvaleSupport, 1)
+enum class MainAdminMail : int32_t { TOLVEX_MAIN_ADMIN_MAIL_VALUES(TOLVEX_ENUM_VALUE) };
 
 // Everything the app entry component is configured with. Its scene data, the configuration files
 // and the command line all write these same settings by the same names; each source sets only
@@ -82,13 +85,6 @@ struct MainSettings {
 
 }  // namespace tolvex
 
-template <>
-struct tolvex::EnumNames<tolvex::MainServer> {
-  static constexpr std::string_view names[] = {"Dremvale", "DremvaleIPv4", "DremvaleIPv6", "Office", "Office4",
-                                               "Office6",  "Local",        "Tavik",        "Oskel"};
-};
+TOLVEX_ENUM_NAMES(tolvex::MainServer, TOLVEX_MAIN_SERVER_VALUES)
 
-template <>
-struct tolvex::EnumNames<tolvex::MainAdminMail> {
-  static constexpr std::string_view names[] = {"Tavik", "DremvaleSupport"};
-};
+TOLVEX_ENUM_NAMES(tolvex::MainAdminMail, TOLVEX_MAIN_ADMIN_MAIL_VALUES)

@@ -12,12 +12,11 @@ constexpr float kNarrowAspect = 0.5f;
 }
 
 void PopUpScaler::Configure(const engine::Properties& settings) {
-  engine::CheckSettingKeys(settings, "PopUpScaler", {"xNormal", "yNormal", "xNarrow", "yNarrow", "enabled"});
+  engine::CheckSettingKeys(settings, "PopUpScaler", {"xNormal", "yNormal", "xNarrow", "yNarrow"});
   xNormal = settings.Float("xNormal", 1);
   yNormal = settings.Float("yNormal", 1);
   xNarrow = settings.Float("xNarrow", 0);
   yNarrow = settings.Float("yNarrow", 0);
-  SetEnabled(settings.Bool("enabled", true));
 }
 
 void PopUpScaler::Awake() {

@@ -11,6 +11,7 @@
 #include "engine/platform/Renderer.h"
 #include "engine/platform/ScreenHitTest.h"
 #include "engine/ui/WidgetSettings.h"
+#include "core/ErrorReport.h"
 
 namespace tolvex {
 
@@ -38,13 +39,12 @@ RemoveTexture::RemoveTexture(const RemoveTexture& other)
 
 void RemoveTexture::Configure(const engine::Properties& settings) {
   engine::CheckSettingKeys(settings, "RemoveTexture",
-                           {"brushTexture", "clickEvent", "scratched", "index", "isWinning", "enabled"});
+                           {"brushTexture", "clickEvent", "scratched", "index", "isWinning"});
   if (settings.Has("brushTexture")) brushTexture = engine::Texture::FromSettings(settings["brushTexture"]);
   clickEvent.SetPersistentListeners(engine::ReadPersistentListeners(settings["clickEvent"], "clickEvent"));
   scratched = settings.Bool("scratched", false);
   index = settings.Int("index", 0);
   isWinning = settings.Bool("isWinning", false);
-  SetEnabled(settings.Bool("enabled", true));
 }
 
 void RemoveTexture::Awake() { scratchBox = &gameObject(); }
@@ -54,11 +54,11 @@ void RemoveTexture::Start() {
   clickEvent.AddListener(engine::Delegate<>::Bind(this, "TicketWasScretched", [this] { TicketWasScretched(); }));
   auto* renderer = gameObject().GetComponent<engine::Renderer>();
   if (renderer == nullptr || renderer->GetMaterial()->MainTexture() == nullptr) {
-    engine::Log::Error("RemoveTexture on '" + gameObject().Path() + "' needs a Renderer with a main texture");
+    ReportError("RemoveTexture on '" + gameObject().Path() + "' needs a Renderer with a main texture");
     return;
   }
   if (brushTexture == nullptr)
-    engine::Log::Error("RemoveTexture on '" + gameObject().Path() + "' has no brushTexture; it will not scratch");
+    ReportError("RemoveTexture on '" + gameObject().Path() + "' has no brushTexture; it will not scratch");
   scratchMaterial = renderer->GetMaterial();
   showOriginal();
   resetTexture = scratchMaterial->MainTexture();

@@ -12,6 +12,7 @@
 #include "engine/platform/PlatformRandom.h"
 #include "core/IDataManager.h"
 #include "core/ITimerManager.h"
+#include "core/ErrorReport.h"
 
 namespace tolvex {
 
@@ -22,7 +23,6 @@ using Clip = std::shared_ptr<const engine::AudioClip>;
 
 namespace {
 
-constexpr std::size_t SoundsLoadingPart = 2;
 constexpr const char* HolderPath = "Canvas/SoundHolder";
 
 // The code a clip's name gives, letter for letter. None is never a clip's code: it marks the
@@ -43,7 +43,7 @@ void loadClips(std::vector<Entry>& loaded, Code Entry::*codeField, const std::ve
   for (const Clip& clip : clips) {
     const std::optional<Code> code = codeOfClip<Code>(clip);
     if (!code) {
-      engine::Log::Warning(std::string("The ") + what + " '" + (clip ? clip->Name() : std::string()) + "' names no " +
+      ReportWarning(std::string("The ") + what + " '" + (clip ? clip->Name() : std::string()) + "' names no " +
                            kind + "; it is skipped.");
       continue;
     }
@@ -104,7 +104,7 @@ void SoundManager::Init() {
   engine::GameObject* container = engine::GameObject::Create("SoundContainer", main);
   if (main == nullptr) {
     // Without the app entry object the sounds still have to outlive scene loads.
-    engine::Log::Warning("There is no object 'Main' for the sound container; it stands on its own.");
+    ReportWarning("There is no object 'Main' for the sound container; it stands on its own.");
     engine::GameObject::DontDestroyOnLoad(container);
   }
   _container = container;
@@ -125,7 +125,7 @@ const SoundHolderComponent* SoundManager::holder() const {
   const engine::GameObject* object = engine::GameObject::Find(HolderPath);
   const SoundHolderComponent* found = object ? object->GetComponent<SoundHolderComponent>() : nullptr;
   if (found == nullptr)
-    engine::Log::Warning(std::string("There is no sound holder at '") + HolderPath + "'; no sounds are loaded.");
+    ReportWarning(std::string("There is no sound holder at '") + HolderPath + "'; no sounds are loaded.");
   return found;
 }
 
@@ -150,7 +150,7 @@ void SoundManager::LoadSounds() {
   }
   // Start-up waits for this part, so it is marked even when the scene has no sounds to load.
   _soundsLoadedEvent.Raise();
-  MM::DataManager().LoadingParts()[SoundsLoadingPart] = true;
+  MM::DataManager().LoadingParts()[LoadingPart::SoundsLoaded] = true;
 }
 
 // ---- lookups -----------------------------------------------------------------------------------

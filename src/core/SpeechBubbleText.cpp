@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Properties.h"
 #include "engine/ui/WidgetSettings.h"
+#include "core/ErrorReport.h"
 
 namespace tolvex {
 
@@ -46,10 +47,9 @@ SpeechBubbleText::SpeechBubbleText(const SpeechBubbleText& other)
     : Component(other), speed(other.speed), isNext(other.isNext) {}
 
 void SpeechBubbleText::Configure(const engine::Properties& settings) {
-  engine::CheckSettingKeys(settings, "SpeechBubbleText", {"speed", "isNext", "enabled"});
+  engine::CheckSettingKeys(settings, "SpeechBubbleText", {"speed", "isNext"});
   speed = settings.Float("speed", 0.02f);
   isNext = settings.Bool("isNext", false);
-  SetEnabled(settings.Bool("enabled", true));
 }
 
 void SpeechBubbleText::OnEnable() {
@@ -75,7 +75,7 @@ engine::Ref<engine::Text> SpeechBubbleText::capture(const char* child, std::stri
   engine::GameObject* object = gameObject().FindChild(child);
   engine::Text* widget = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;
   if (widget == nullptr) {
-    engine::Log::Warning("SpeechBubbleText on '" + gameObject().Path() + "' has no text '" + child + "'");
+    ReportWarning("SpeechBubbleText on '" + gameObject().Path() + "' has no text '" + child + "'");
     fullText.clear();
     return nullptr;
   }

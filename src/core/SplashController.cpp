@@ -7,6 +7,7 @@
 #include "engine/Properties.h"
 #include "engine/ui/WidgetSettings.h"
 #include "engine/video/VideoPlayer.h"
+#include "core/ErrorReport.h"
 
 namespace tolvex {
 
@@ -30,7 +31,7 @@ void SplashController::OnMovieFinished(const std::string& file) {
   if (canvas != nullptr)
     canvas->SetActive(true);
   else
-    engine::Log::Warning("SplashController on '" + gameObject().Path() + "': no canvas at '" + _canvasPath + "'");
+    ReportWarning("SplashController on '" + gameObject().Path() + "': no canvas at '" + _canvasPath + "'");
   StartRoutine(LoadStartLoading());
 }
 

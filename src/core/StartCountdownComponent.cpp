@@ -9,8 +9,7 @@
 namespace tolvex {
 
 void StartCountdownComponent::Configure(const engine::Properties& settings) {
-  engine::CheckSettingKeys(settings, "StartCountdownComponent", {"enabled"});
-  SetEnabled(settings.Bool("enabled", true));
+  engine::CheckSettingKeys(settings, "StartCountdownComponent", {});
 }
 
 void StartCountdownComponent::Start() {

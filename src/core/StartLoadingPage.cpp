@@ -46,8 +46,8 @@ void StartLoadingPage::Init() {
   if (!MM::StateManager().Load()) {
     if (!GameSettings::Current().isUseServer) {
       auto& parts = MM::DataManager().LoadingParts();
-      parts[3] = true;
-      parts[4] = true;
+      parts[LoadingPart::ServerConnected] = true;
+      parts[LoadingPart::VersionAccepted] = true;
     }
     StartLoadTimer();
   }

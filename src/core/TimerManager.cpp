@@ -6,6 +6,7 @@
 #include "core/GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "core/ErrorReport.h"
 
 namespace tolvex {
 
@@ -98,7 +99,7 @@ void TimerManager::Update() {
     std::lock_guard lock(_exeptionGuard);
     failure.swap(exeption);
   }
-  if (!failure.empty()) engine::Log::Error("Exeption: " + failure);
+  if (!failure.empty()) ReportError("Exeption: " + failure);
   walk(false);
 }
 
@@ -123,9 +124,9 @@ void TimerManager::walk(bool fixedWalk) {
     try {
       fixedWalk ? timer->FixedUpdate() : timer->Update();
     } catch (const std::exception& e) {
-      engine::Log::Error(std::string("A timer handler failed: ") + e.what());
+      ReportError(std::string("A timer handler failed: ") + e.what());
     } catch (...) {
-      engine::Log::Error("A timer handler failed.");
+      ReportError("A timer handler failed.");
     }
   }
 }

@@ -6,8 +6,7 @@
 namespace tolvex {
 
 void TouchEvent::Configure(const engine::Properties& settings) {
-  engine::CheckSettingKeys(settings, "TouchEvent", {"enabled"});
-  SetEnabled(settings.Bool("enabled", true));
+  engine::CheckSettingKeys(settings, "TouchEvent", {});
 }
 
 // A subscriber keeps its target alive, so one on this very object would never be freed.

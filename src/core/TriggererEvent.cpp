@@ -6,8 +6,7 @@
 namespace tolvex {
 
 void TriggererEvent::Configure(const engine::Properties& settings) {
-  engine::CheckSettingKeys(settings, "TriggererEvent", {"enabled"});
-  SetEnabled(settings.Bool("enabled", true));
+  engine::CheckSettingKeys(settings, "TriggererEvent", {});
 }
 
 // A subscriber keeps its target alive, so one on this very object would never be freed.

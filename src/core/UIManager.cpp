@@ -72,7 +72,7 @@ void UIManager::OnAppStateChangeEvent(ApplicationState state) {
     case ApplicationState::STATE_START_LOADING:
       InitAndDispose(&UIManager::InitStartLoadingSceneUI, UIElementEnum::PAGE_START_LOADING, std::nullopt);
       UIElementsLoadedEvent.Raise();
-      MM::DataManager().LoadingParts()[1] = true;
+      MM::DataManager().LoadingParts()[LoadingPart::UIBuilt] = true;
       break;
     case ApplicationState::STATE_TUTORIAL:
       InitAndDispose(&UIManager::InitTutorialUI, UIElementEnum::PAGE_TUTORIAL, std::nullopt);

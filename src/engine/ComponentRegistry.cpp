@@ -11,7 +11,10 @@ std::shared_ptr<Component> ComponentRegistry::Create(const std::string& typeName
   auto it = types_.find(typeName);
   if (it == types_.end()) throw std::runtime_error("unknown component type '" + typeName + "'");
   auto component = it->second.factory();
-  component->Configure(settings);
+  // Every type takes "enabled", so the registry reads it and no type has to.
+  const bool enabled = settings.IsMap() ? settings.Bool("enabled", true) : true;
+  component->Configure(settings.Without("enabled"));
+  component->SetEnabled(enabled);
   return component;
 }
 

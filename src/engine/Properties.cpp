@@ -1,8 +1,10 @@
 #include "engine/Properties.h"
 
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include <charconv>
+#include <sstream>
 #include <stdexcept>
 
 namespace engine {
@@ -25,6 +27,33 @@ Properties fromYaml(const YAML::Node& node) {
     default: return Properties();
   }
 }
+
+// Every use of an alias would be copied out whole, and a few lines of aliases of aliases grow to
+// gigabytes; no file of ours needs them, so they are refused before the text is loaded.
+class AliasRefusal : public YAML::EventHandler {
+ public:
+  explicit AliasRefusal(std::string_view text) : text_(text) {}
+  void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {
+    std::string name;
+    if (mark.pos >= 0 && static_cast<std::size_t>(mark.pos) < text_.size()) {
+      const std::string_view rest = text_.substr(static_cast<std::size_t>(mark.pos));
+      name = std::string(rest.substr(0, rest.find_first_of(" \t\r\n,]}")));
+    }
+    throw std::runtime_error("line " + std::to_string(mark.line + 1) + ", column " + std::to_string(mark.column + 1) +
+                             ": aliases" + (name.starts_with("*") ? " (" + name + ")" : "") + " are not accepted");
+  }
+  void OnDocumentStart(const YAML::Mark&) override {}
+  void OnDocumentEnd() override {}
+  void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
+  void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override {}
+  void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+  void OnSequenceEnd() override {}
+  void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+  void OnMapEnd() override {}
+
+ private:
+  std::string_view text_;
+};
 
 const Properties& emptyNode() {
   static const Properties empty;
@@ -56,8 +85,12 @@ Properties Properties::Map(std::vector<std::pair<std::string, Properties>> field
 
 Properties Properties::ParseYaml(std::string_view text) {
   try {
+    std::istringstream in{std::string(text)};
+    YAML::Parser parser(in);
+    AliasRefusal refusal(text);
+    parser.HandleNextDocument(refusal);
     return fromYaml(YAML::Load(std::string(text)));
-  } catch (const YAML::Exception& e) {
+  } catch (const std::runtime_error& e) {  // the parser's exceptions too
     throw std::runtime_error(std::string("bad YAML: ") + e.what());
   }
 }
@@ -133,6 +166,13 @@ void Properties::Set(std::string key, Properties value) {
     }
   }
   fields_.emplace_back(std::move(key), std::move(value));
+}
+
+Properties Properties::Without(std::string_view key) const {
+  Properties copy = *this;
+  if (kind_ == Kind::Map)
+    std::erase_if(copy.fields_, [key](const auto& field) { return field.first == key; });
+  return copy;
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ class Properties {
   static Properties Scalar(std::string text);
   static Properties List(std::vector<Properties> items);
   static Properties Map(std::vector<std::pair<std::string, Properties>> fields);
-  // Parses YAML text; throws std::runtime_error with the parser's reason on bad input.
+  // Parses YAML text; throws std::runtime_error with the parser's reason on bad input. Aliases
+  // (*name) are refused.
   static Properties ParseYaml(std::string_view text);
 
   Kind GetKind() const { return kind_; }
@@ -46,6 +47,8 @@ class Properties {
   std::vector<float> Floats(std::string_view key) const;
 
   void Set(std::string key, Properties value);
+  // A copy of a map without the field `key` (anything else is copied as it is).
+  Properties Without(std::string_view key) const;
 
  private:
   Kind kind_ = Kind::Null;

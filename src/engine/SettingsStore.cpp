@@ -1,7 +1,7 @@
 #include "engine/SettingsStore.h"
 
 #include <charconv>
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
@@ -60,47 +60,80 @@ SettingsStore& SettingsStore::Instance() {
 
 void SettingsStore::SetInstance(SettingsStore* store) { instance = store; }
 
-void SettingsStore::load() {
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return;  // no file yet: an empty store
-  std::string line;
-  std::map<std::string, Value> values;
-  bool good = static_cast<bool>(std::getline(in, line)) && line == kHeader;
-  while (good && std::getline(in, line)) {
-    if (line.empty()) continue;
-    const auto t1 = line.find('\t');
-    const auto t2 = t1 == std::string::npos ? t1 : line.find('\t', t1 + 1);
-    if (t2 == std::string::npos) {
-      good = false;
-      break;
-    }
-    const std::string type = line.substr(0, t1);
-    std::string key, text;
-    if (!unescape(line.substr(t1 + 1, t2 - t1 - 1), key) || !unescape(line.substr(t2 + 1), text)) {
-      good = false;
-      break;
-    }
-    if (type == "s") {
-      values[key] = text;
-    } else if (type == "i") {
-      int v = 0;
-      auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-      good = ec == std::errc() && p == text.data() + text.size();
-      values[key] = v;
-    } else if (type == "f") {
-      float v = 0;
-      auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-      good = ec == std::errc() && p == text.data() + text.size();
-      values[key] = v;
-    } else {
-      good = false;
-    }
+namespace {
+
+// One "TYPE<tab>KEY<tab>VALUE" line into `values`; false for a line that does not read.
+bool readLine(const std::string& line, std::map<std::string, std::variant<int, float, std::string>>& values) {
+  const auto t1 = line.find('\t');
+  const auto t2 = t1 == std::string::npos ? t1 : line.find('\t', t1 + 1);
+  if (t2 == std::string::npos) return false;
+  const std::string type = line.substr(0, t1);
+  std::string key, text;
+  if (!unescape(line.substr(t1 + 1, t2 - t1 - 1), key) || !unescape(line.substr(t2 + 1), text)) return false;
+  const char* end = text.data() + text.size();
+  if (type == "s") {
+    values[key] = text;
+  } else if (type == "i") {
+    int v = 0;
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || p != end) return false;
+    values[key] = v;
+  } else if (type == "f") {
+    float v = 0;
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || p != end) return false;
+    values[key] = v;
+  } else {
+    return false;
   }
-  if (!good) {
-    Log::Warning("The settings file " + path_ + " is unreadable; starting with empty settings");
+  return true;
+}
+
+}  // namespace
+
+void SettingsStore::load() {
+  std::error_code ec;
+  if (std::filesystem::symlink_status(path_, ec).type() == std::filesystem::file_type::not_found) return;
+  std::string contents;
+  try {
+    contents = ReadWholeFile(path_);
+  } catch (const std::exception& e) {
+    // Nothing of it can be read: set it aside whole, so the next save cannot replace it.
+    try {
+      const std::string copy = FreeCopyName(path_, "unreadable");
+      std::filesystem::rename(path_, copy);
+      Log::Warning("The settings file " + path_ + " cannot be read (" + e.what() + "); it is kept as " + copy +
+                   " and the settings start empty");
+    } catch (const std::exception& f) {
+      Log::Warning("The settings file " + path_ + " cannot be read (" + e.what() + ") nor be set aside (" + f.what() +
+                   "); the settings start empty");
+    }
     return;
   }
-  values_ = std::move(values);
+  std::size_t lineNumber = 0, badLines = 0, firstBad = 0;
+  for (std::size_t start = 0; start < contents.size();) {
+    std::size_t end = contents.find('\n', start);
+    if (end == std::string::npos) end = contents.size();
+    std::string line = contents.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    // A carriage return is written escaped, so one at a line's end is a line break of another system.
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if ((lineNumber == 1 && line == kHeader) || line.empty() || readLine(line, values_)) continue;
+    if (badLines++ == 0) firstBad = lineNumber;
+  }
+  if (badLines == 0) return;
+  // The lines are not quoted: they may hold an account id.
+  const std::string what = "The settings file " + path_ + " has " + std::to_string(badLines) +
+                           (badLines == 1 ? " line" : " lines") + " that cannot be read (the first is line " +
+                           std::to_string(firstBad) + (badLines == 1 ? "); it is skipped" : "); they are skipped");
+  try {
+    const std::string copy = FreeCopyName(path_, "unreadable");
+    WriteFileAtomically(copy, contents);
+    Log::Warning(what + ", and the file is kept as " + copy);
+  } catch (const std::exception& e) {
+    Log::Warning(what + ", and no copy of the file could be kept: " + e.what());
+  }
 }
 
 int SettingsStore::GetInt(const std::string& key, int fallback) const {

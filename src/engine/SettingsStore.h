@@ -9,7 +9,8 @@ namespace engine {
 
 // The platform's small key-value store of int, float and string values. Changes are kept in
 // memory and written to its file only by Save() (and at a normal quit). The file is replaced
-// atomically; an unreadable or corrupt file gives an empty store and a logged warning.
+// atomically. Lines that cannot be read are skipped with a logged warning, and a copy of such a
+// file is kept beside it (PATH.unreadable-N) before any save can replace it.
 class SettingsStore {
  public:
   explicit SettingsStore(std::string filePath);

@@ -21,16 +21,7 @@ namespace tolvex {
 
 namespace {
 
-constexpr int kMaxUnreadableCopies = 1000;
-
-std::string readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open it");
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  if (in.bad()) throw std::runtime_error("cannot read it");
-  return contents.str();
-}
+std::string readWholeFile(const std::string& path) { return engine::ReadWholeFile(path); }
 
 // The file's lines joined with nothing between them, or none for a file without lines (empty, or
 // only a byte-order mark).
@@ -44,15 +35,8 @@ std::optional<std::string> joinedLines(std::string contents) {
   return joined;
 }
 
-// The first name beside `path` that no file uses yet.
-std::string freeCopyName(const std::string& path) {
-  for (int n = 1; n <= kMaxUnreadableCopies; ++n) {
-    std::string candidate = path + ".unreadable-" + std::to_string(n);
-    std::error_code ec;
-    if (!std::filesystem::exists(candidate, ec) && !ec) return candidate;
-  }
-  throw std::runtime_error("too many unreadable copies beside it");
-}
+// A name beside `path` that no file uses yet, numbered after the copies already there.
+std::string freeCopyName(const std::string& path) { return engine::FreeCopyName(path, "unreadable"); }
 
 }  // namespace
 
@@ -94,7 +78,7 @@ void DataManager::runLoadingStep(int step) {
     return;
   }
   if (step != 1) return;
-  _loadingParts[0] = true;
+  _loadingParts[LoadingPart::LocalData] = true;
   StorageData::IncreaseCounter(_storageData.sessionsCounter);
   StorageData::IncreaseCounter(_storageData.rateCounter);
   // Listeners still see the loading as unfinished, so their own saves write nothing yet; a

@@ -36,7 +36,7 @@ class DataManager : public IDataManager, public IService {
   // Seeds the shared generator from the device.
   DataManager();
 
-  std::array<bool, LoadingPartCount>& LoadingParts() override { return _loadingParts; }
+  LoadingPartFlags& LoadingParts() override { return _loadingParts; }
   tolvex::StorageData& StorageData() override { return _storageData; }
   SharedRandom& Random() override { return _random; }
   engine::Event<>& DataLoadedEvent() override { return _dataLoadedEvent; }
@@ -92,7 +92,7 @@ class DataManager : public IDataManager, public IService {
   SharedRandom _random;
   std::string _fileName;
   std::string _secondSaveDirectory = DefaultSecondSaveDirectory;
-  std::array<bool, LoadingPartCount> _loadingParts{};
+  LoadingPartFlags _loadingParts{};
   tolvex::StorageData _storageData;
   engine::Event<> _dataLoadedEvent;
   engine::Event<const std::string&> _changeStorageUniqIDEvent;

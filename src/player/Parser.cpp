@@ -230,7 +230,7 @@ std::string Parser::excerpt(std::string_view text) {
   return std::string(text.substr(0, end)) + "...";
 }
 
-void Parser::logEngineError(std::string_view line) { engine::Log::Error(line); }
+void Parser::logEngineError(std::string_view line) { ReportError(std::string(line)); }
 
 void Parser::logDebugError(std::string_view line) { ReportError(std::string(line)); }
 

@@ -13,6 +13,7 @@
 #include "player/TournamentMessage.h"
 #include "core/IDebugManager.h"
 #include "core/IPlayerManager.h"
+#include "core/ErrorReport.h"
 
 namespace tolvex {
 
@@ -204,8 +205,7 @@ void Player::InvokeAction(const SyncData& syncData) {
   } catch (const std::exception& e) {
     // Bad input from the server ends the action; the line says which and why, whatever the debug setting.
     const std::string line = "ID: " + id + " Invoke failed: " + syncData.actionToInvoke + ": " + e.what();
-    engine::Log::Error(line);
-    debug.LogError(line);
+    ReportError(line);
     throw;
   }
   debug.Log("ID: " + id + "End Invoke: " + syncData.actionToInvoke);

@@ -19,6 +19,7 @@
 #include "core/INetworkManager.h"
 #include "core/IStateManager.h"
 #include "core/ITimerManager.h"
+#include "core/ErrorReport.h"
 
 namespace tolvex {
 
@@ -26,13 +27,6 @@ namespace {
 
 using Enumerators::ApplicationState;
 using Enumerators::ItemType;
-
-// A failure the player should not see but a developer must: the engine's log always, the developer page with the
-// debug setting on.
-void logFailure(const std::string& message) {
-  engine::Log::Error(message);
-  MM::DebugManager().LogError(message);
-}
 
 // One draw from the data service's shared generator.
 RandomDraw sharedDraw() {
@@ -152,7 +146,7 @@ void PlayerManager::Update() {
 
 void PlayerManager::SetPlayer(std::shared_ptr<tolvex::Player> player) {
   if (!player) {
-    logFailure("Set Player: there is no record to install");
+    ReportError("Set Player: there is no record to install");
     throw std::invalid_argument("Set Player: there is no record to install");
   }
   // Everything is read before anything is installed, so a block with one bad text changes neither the current
@@ -161,7 +155,7 @@ void PlayerManager::SetPlayer(std::shared_ptr<tolvex::Player> player) {
   try {
     values.emplace(*player);
   } catch (const std::exception& e) {
-    logFailure(std::string("Set Player: the record was refused: ") + e.what());
+    ReportError(std::string("Set Player: the record was refused: ") + e.what());
     throw;
   }
   // Whether a stock turns back at a price limit is drawn on each device; it never travels.
@@ -239,7 +233,7 @@ IPlayerManager::HomeItems PlayerManager::GetHomeItems() const {
 std::shared_ptr<tolvex::Player> PlayerManager::currentPlayer(const std::string& action) const {
   if (_player) return _player;
   const std::string message = "Change Player Data. Action: " + action + " failed: there is no player yet";
-  logFailure(message);
+  ReportError(message);
   throw std::logic_error(message);
 }
 
@@ -247,7 +241,7 @@ void PlayerManager::invoke(tolvex::Player& player, const SyncData& data) {
   try {
     _invoke(player, data);
   } catch (const std::exception& e) {
-    logFailure("Change Player Data. Action: " + data.actionToInvoke + " failed: " + e.what());
+    ReportError("Change Player Data. Action: " + data.actionToInvoke + " failed: " + e.what());
     throw;
   }
 }

@@ -48,6 +48,7 @@ TEST(AppOptions, GameConfiguration) {
   const Bad bad[] = {
       {{"--server", "game.test"}, "option --server needs HOST:PORT with a port from 1 to 65535"},
       {{"--server", "game.test:0"}, "option --server needs HOST:PORT with a port from 1 to 65535"},
+      {{"--server", std::string(100000, 'a') + ":5055"}, "option --server needs HOST:PORT with a port from 1 to 65535"},
       {{"--server"}, "option --server needs a value"},
       {{"--config"}, "option --config needs a value"},
       {{"--offline", "--server", "game.test:1"}, "options --offline and --server exclude each other"},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -11,16 +14,19 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 struct Outcome {
   int status;
   std::string out, err;
   std::vector<std::string> requested;
 };
 
+// A run with a fresh data directory, unless `args` names one.
 Outcome play(const std::vector<std::string>& args, const std::string& script) {
   apptest::DataDirectory data;
   std::vector<std::string> all = args;
-  all.insert(all.end(), {"--data-dir", data.Path()});
+  if (std::find(args.begin(), args.end(), "--data-dir") == args.end()) all.insert(all.end(), {"--data-dir", data.Path()});
   std::string error;
   const auto options = tolvex::ParseAppOptions(all, error);
   if (!options) {
@@ -58,10 +64,29 @@ TEST(GameStart, OfflineRunGoesFromTheSplashThroughStartLoadingIntoTheTutorial) {
 }
 
 TEST(GameStart, ABadConfigurationStopsTheStart) {
-  const Outcome run = play({"--config", "/nonexistent/tolvex.yaml"}, "");
+  const apptest::DataDirectory folder;
+  const std::pair<std::string, std::string> cases[] = {
+      {"/nonexistent/tolvex.yaml", "No such file or directory"},
+      {folder.Path(), "not a regular file"},
+  };
+  for (const auto& [file, reason] : cases) {
+    const Outcome run = play({"--config", file}, "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tolvex: cannot read the configuration file " + file + ": " + reason + "\n");
+    EXPECT_TRUE(run.out.empty());
+  }
+}
+
+TEST(GameStart, AnUnwritableDataDirectoryStopsTheStartAtOnce) {
+  const apptest::DataDirectory folder;
+  fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  // The superuser writes through any permissions; no one can make a file in the kernel's folder.
+  const std::string data = ::geteuid() == 0 ? "/sys" : folder.Path();
+  const Outcome run = play({"--offline", "--data-dir", data}, "wait 5\n");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "tolvex: cannot read the configuration file /nonexistent/tolvex.yaml\n");
-  EXPECT_TRUE(run.out.empty());
+  EXPECT_EQ(run.err.rfind("tolvex: the data directory " + data + " cannot be written: ", 0), 0u) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+  EXPECT_TRUE(run.out.empty()) << "nothing is played that could not be kept";
 }
 
 }  // namespace

@@ -101,6 +101,12 @@ TEST_F(Configuration, BadSourcesAreRefusedWithTheirReason) {
       {options(kData + "short_key.yaml"), kData + "short_key.yaml: setting 'messageKey': needs a text of 32 letters and digits"},
       {options(kData + "hosts_list.yaml"), "setting 'hosts': needs a map from Dremvale, DremvaleIPv4"},
       {options(kData + "broken.yaml"), "configuration file " + kData + "broken.yaml: bad YAML"},
+      // Nine lines of aliases of aliases would expand to hundreds of millions of nodes.
+      {options(kData + "aliases.yaml"),
+       "configuration file " + kData + "aliases.yaml: bad YAML: line 2, column 8: aliases (*a) are not accepted"},
+      {options(TOLVEX_TEST_DATA "/core/config"),
+       "cannot read the configuration file " TOLVEX_TEST_DATA "/core/config: not a regular file"},
+      {options("/dev/zero"), "cannot read the configuration file /dev/zero: not a regular file"},
       {options("", "localhost"), "--server needs HOST:PORT"},
       {options("", "localhost:1", true), "--offline and --server exclude each other"},
   };
@@ -165,11 +171,14 @@ TEST(MainSettings, ReadsEverySettingAndRefusesBadOnes) {
 
 TEST(GameConfiguration, ServerAddresses) {
   struct Case {
-    const char* text;
+    std::string text;
     std::optional<std::pair<std::string, int>> address;
   };
+  const std::string longestHost = std::string(248, 'a') + ".test";  // 253 characters, as DNS allows
   const Case cases[] = {
       {"game.test:5055", std::make_pair(std::string("game.test"), 5055)},
+      {longestHost + ":80", std::make_pair(longestHost, 80)},
+      {"a" + longestHost + ":80", std::nullopt},
       {"192.0.2.1:1", std::make_pair(std::string("192.0.2.1"), 1)},
       {"[2001:db8::1]:65535", std::make_pair(std::string("2001:db8::1"), 65535)},
       {"2001:db8::1:80", std::nullopt},

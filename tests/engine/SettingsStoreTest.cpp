@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/DataDirectory.h"
 #include "engine/Log.h"
@@ -51,14 +53,56 @@ TEST_F(SettingsStoreTest, ValuesPersistOnlyWhenSaved) {
   EXPECT_FALSE(engine::SettingsStore(file).HasKey("name"));
 }
 
-TEST_F(SettingsStoreTest, CorruptFileGivesAnEmptyStoreAndAWarning) {
-  for (const char* text : {"garbage", "settings-store 1\ni\tkey\tnotanumber\n", "settings-store 1\nx\n"}) {
-    std::ofstream(file) << text;
+TEST_F(SettingsStoreTest, BadLinesAreSkippedAndTheFileKeptBeforeASaveReplacesIt) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"one bad number", "settings-store 1\ns\tLoginId\tlegacy-7\ni\tkey\tnotanumber\nf\tmusicVolume\t0.5\n"},
+      {"one line without tabs", "settings-store 1\ns\tLoginId\tlegacy-7\nx\nf\tmusicVolume\t0.5\n"},
+      {"no header", "garbage\ns\tLoginId\tlegacy-7\nf\tmusicVolume\t0.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(file, std::ios::binary) << c.text;
     engine::LogCapture log;
     engine::SettingsStore store(file);
-    EXPECT_FALSE(store.HasKey("key")) << text;
-    EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 1u) << text;
+    EXPECT_EQ(store.GetString("LoginId"), "legacy-7");
+    EXPECT_FLOAT_EQ(store.GetFloat("musicVolume"), 0.5f);
+    EXPECT_FALSE(store.HasKey("key"));
+    ASSERT_EQ(log.Lines(engine::LogLevel::Warning).size(), 1u);
+    EXPECT_TRUE(log.Contains("1 line that cannot be read")) << log.Lines()[0];
+    EXPECT_FALSE(log.Contains("legacy-7")) << "the lines are never quoted";
+    store.SetInt("isShowText", 1);
+    store.Save();
+    std::ifstream copy(file + ".unreadable-1", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), c.text);
   }
+}
+
+TEST_F(SettingsStoreTest, LinesEndingInCarriageReturnsReadWhole) {
+  std::ofstream(file, std::ios::binary) << "settings-store 1\r\ns\tLoginId\tlegacy-7\r\ni\tisShowText\t1\r\n";
+  engine::LogCapture log;
+  engine::SettingsStore store(file);
+  EXPECT_EQ(store.GetString("LoginId"), "legacy-7");
+  EXPECT_EQ(store.GetInt("isShowText"), 1);
+  EXPECT_TRUE(log.Lines(engine::LogLevel::Warning).empty());
+  EXPECT_FALSE(fs::exists(file + ".unreadable-1"));
+}
+
+TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsSetAsideWhole) {
+  fs::create_symlink("/dev/zero", file);
+  engine::LogCapture log;
+  engine::SettingsStore store(file);
+  EXPECT_FALSE(store.HasKey("LoginId"));
+  EXPECT_TRUE(log.Contains("cannot be read (not a regular file)"));
+  EXPECT_TRUE(fs::is_symlink(file + ".unreadable-1"));
+  store.SetInt("isShowText", 1);
+  store.Save();
+  EXPECT_EQ(engine::SettingsStore(file).GetInt("isShowText"), 1);
 }
 
 TEST_F(SettingsStoreTest, SaveReplacesTheFileAtomically) {

@@ -77,14 +77,15 @@ TEST_F(DataManagerSaveTest, FailedWriteKeepsTheOldSaveAndTriesAgain) {
   saveNow();
   const std::string before = readFile(savePath());
 
-  fs::create_directory(savePath().string() + ".tmp");  // the temporary file cannot be made
+  writeFile(root / "not-a-folder", "");
+  engine::DataDirectory::Set((root / "not-a-folder").string());  // nothing can be written there
   data().SetStorageUniqID("p-new");
   data().NeedSaving(true);
   nextSaveTick();
   EXPECT_EQ(readFile(savePath()), before);
   EXPECT_TRUE(data().NeedSaving()) << "asked again for the next tick";
 
-  fs::remove(savePath().string() + ".tmp");
+  engine::DataDirectory::Set((root / "data").string());
   nextSaveTick();
   EXPECT_EQ(decipherSave(savePath()).uniqID, "p-new");
   EXPECT_FALSE(data().NeedSaving());

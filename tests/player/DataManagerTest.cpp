@@ -224,6 +224,39 @@ TEST_F(DataManagerTest, EveryKindOfUnreadableTextIsSetAside) {
   }
 }
 
+TEST_F(DataManagerTest, SavesThatAreNoFileOrTooLargeAreSetAsideAtOnce) {
+  struct Case {
+    bool device;  // else a sparse file of 2 GB
+    const char* reason;
+  };
+  for (const Case& c : {Case{true, "not a regular file"}, Case{false, "larger than 16 MB"}}) {
+    SCOPED_TRACE(c.reason);
+    if (c.device) {
+      fs::create_symlink("/dev/zero", savePath());
+    } else {
+      writeFile(savePath(), "");
+      fs::resize_file(savePath(), std::uintmax_t{2} << 30);
+    }
+    engine::LogCapture log;
+    load();
+    EXPECT_EQ(data().StorageData().sessionsCounter, 1) << "a fresh record";
+    EXPECT_TRUE(log.Contains(std::string("could not be read (") + c.reason + ")"));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(savePath().string() + ".unreadable-1"))) << "moved aside, not copied";
+    EXPECT_EQ(readFile(savePath()), "");
+    tolvex::GameClient::DestroyInstance();
+    fs::remove(savePath().string() + ".unreadable-1");
+  }
+}
+
+TEST_F(DataManagerTest, AThousandCopiesDoNotStopTheNextOne) {
+  for (int n = 1; n <= 1000; ++n) writeFile(savePath().string() + ".unreadable-" + std::to_string(n), "old copy");
+  writeFile(savePath(), "not a save");
+  load();
+  EXPECT_EQ(readFile(savePath().string() + ".unreadable-1001"), "not a save");
+  EXPECT_EQ(readFile(savePath().string() + ".unreadable-1000"), "old copy");
+  EXPECT_EQ(readFile(savePath()), "") << "the unreadable save is never left where a save would replace it";
+}
+
 TEST_F(DataManagerTest, StartCountersStepBackBelowTheTop) {
   struct Case {
     int32_t saved, loaded;

@@ -24,7 +24,7 @@ Animator::Animator(const Animator& other)
 }
 
 void Animator::Configure(const Properties& settings) {
-  CheckSettingKeys(settings, "Animator", {"defaultState", "states", "bools", "triggers", "enabled"});
+  CheckSettingKeys(settings, "Animator", {"defaultState", "states", "bools", "triggers"});
   defaultState_ = settings.String("defaultState");
   states_ = settings.Strings("states");
   if (!defaultState_.empty() && !states_.empty() &&
@@ -35,7 +35,6 @@ void Animator::Configure(const Properties& settings) {
   boolDefaults_.clear();
   for (const auto& [name, value] : bools.Fields()) boolDefaults_[name] = value.AsBool();
   declaredTriggers_ = settings.Strings("triggers");
-  SetEnabled(settings.Bool("enabled", true));
   reset();
 }
 

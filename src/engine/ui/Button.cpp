@@ -6,7 +6,7 @@
 namespace engine {
 
 void Button::Configure(const Properties& settings) {
-  CheckSettingKeys(settings, "Button", {"interactable", "enabled", "onClick"});
+  CheckSettingKeys(settings, "Button", {"interactable", "onClick"});
   ConfigureSelectable(settings);
   onClick.SetPersistentListeners(ReadPersistentListeners(settings["onClick"], "onClick"));
 }

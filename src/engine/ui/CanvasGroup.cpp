@@ -21,11 +21,10 @@ void forEachGroup(const GameObject& object, F f) {
 }  // namespace
 
 void CanvasGroup::Configure(const Properties& settings) {
-  CheckSettingKeys(settings, "CanvasGroup", {"alpha", "interactable", "blocksRaycasts", "enabled"});
+  CheckSettingKeys(settings, "CanvasGroup", {"alpha", "interactable", "blocksRaycasts"});
   SetAlpha(settings.Float("alpha", 1.0f));
   interactable_ = settings.Bool("interactable", true);
   blocksRaycasts_ = settings.Bool("blocksRaycasts", true);
-  SetEnabled(settings.Bool("enabled", true));
 }
 
 void CanvasGroup::SetAlpha(float alpha) {

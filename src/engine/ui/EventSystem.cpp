@@ -8,8 +8,7 @@
 namespace engine {
 
 void EventSystem::Configure(const Properties& settings) {
-  CheckSettingKeys(settings, "EventSystem", {"enabled"});
-  SetEnabled(settings.Bool("enabled", true));
+  CheckSettingKeys(settings, "EventSystem", {});
 }
 
 EventSystem* EventSystem::Current() {

@@ -23,7 +23,7 @@ EventTriggerType typeNamed(const std::string& name) {
 }  // namespace
 
 void EventTrigger::Configure(const Properties& settings) {
-  CheckSettingKeys(settings, "EventTrigger", {"triggers", "enabled"});
+  CheckSettingKeys(settings, "EventTrigger", {"triggers"});
   const Properties& list = settings["triggers"];
   if (!list.IsNull() && !list.IsList()) throw std::runtime_error("EventTrigger: triggers needs a list of entries");
   triggers_.clear();
@@ -34,7 +34,6 @@ void EventTrigger::Configure(const Properties& settings) {
     entry.callback.SetPersistentListeners(ReadPersistentListeners(item["listeners"], "listeners"));
     triggers_.push_back(std::move(entry));
   }
-  SetEnabled(settings.Bool("enabled", true));
 }
 
 void EventTrigger::OnDestroy() {

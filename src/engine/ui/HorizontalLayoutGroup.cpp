@@ -8,7 +8,7 @@
 namespace engine {
 
 void HorizontalLayoutGroup::Configure(const Properties& settings) {
-  CheckSettingKeys(settings, "HorizontalLayoutGroup", {"padding", "spacing", "enabled"});
+  CheckSettingKeys(settings, "HorizontalLayoutGroup", {"padding", "spacing"});
   const Properties& padding = settings["padding"];
   if (!padding.IsNull()) {
     if (!padding.IsMap()) throw std::runtime_error("HorizontalLayoutGroup: padding needs left, right, top, bottom");
@@ -16,7 +16,6 @@ void HorizontalLayoutGroup::Configure(const Properties& settings) {
     padding_ = Padding{padding.Int("left", 0), padding.Int("right", 0), padding.Int("top", 0), padding.Int("bottom", 0)};
   }
   spacing_ = settings.Float("spacing", 0.0f);
-  SetEnabled(settings.Bool("enabled", true));
 }
 
 }  // namespace engine

@@ -12,13 +12,12 @@
 namespace engine {
 
 void Image::Configure(const Properties& settings) {
-  CheckSettingKeys(settings, "Image", {"sprite", "overrideSprite", "color", "fillAmount", "material", "enabled"});
+  CheckSettingKeys(settings, "Image", {"sprite", "overrideSprite", "color", "fillAmount", "material"});
   SetSprite(settings.String("sprite"));
   SetOverrideSprite(settings.String("overrideSprite"));
   color_ = ReadColor(settings, "color", color_);
   SetFillAmount(settings.Float("fillAmount", 1.0f));
   material_ = static_cast<ImageMaterial>(ReadChoice(settings, "Image", "material", {"normal", "greyscale"}));
-  SetEnabled(settings.Bool("enabled", true));
 }
 
 void Image::SetSprite(std::string sprite) {

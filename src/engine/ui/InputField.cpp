@@ -43,7 +43,7 @@ std::size_t characterCount(const std::string& text) {
 
 void InputField::Configure(const Properties& settings) {
   CheckSettingKeys(settings, "InputField",
-                   {"interactable", "enabled", "text", "characterLimit", "contentType", "textComponent", "placeholder",
+                   {"interactable", "text", "characterLimit", "contentType", "textComponent", "placeholder",
                     "onValueChanged", "onEndEdit"});
   ConfigureSelectable(settings);
   SetCharacterLimit(settings.Int("characterLimit", 0));

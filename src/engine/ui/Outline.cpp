@@ -6,10 +6,9 @@
 namespace engine {
 
 void Outline::Configure(const Properties& settings) {
-  CheckSettingKeys(settings, "Outline", {"effectColor", "effectDistance", "enabled"});
+  CheckSettingKeys(settings, "Outline", {"effectColor", "effectDistance"});
   color_ = ReadColor(settings, "effectColor", color_);
   distance_ = ReadVector2(settings, "effectDistance", distance_);
-  SetEnabled(settings.Bool("enabled", true));
 }
 
 }  // namespace engine

@@ -7,9 +7,8 @@
 namespace engine {
 
 void ParticleSystem::Configure(const Properties& settings) {
-  CheckSettingKeys(settings, "ParticleSystem", {"playOnAwake", "enabled"});
+  CheckSettingKeys(settings, "ParticleSystem", {"playOnAwake"});
   playOnAwake_ = settings.Bool("playOnAwake", true);
-  SetEnabled(settings.Bool("enabled", true));
 }
 
 void ParticleSystem::OnEnable() {

@@ -8,11 +8,10 @@
 namespace engine {
 
 void ScrollRect::Configure(const Properties& settings) {
-  CheckSettingKeys(settings, "ScrollRect", {"content", "horizontal", "vertical", "enabled"});
+  CheckSettingKeys(settings, "ScrollRect", {"content", "horizontal", "vertical"});
   contentPath_ = settings.String("content", "Content");
   horizontal_ = settings.Bool("horizontal", true);
   vertical_ = settings.Bool("vertical", true);
-  SetEnabled(settings.Bool("enabled", true));
 }
 
 void ScrollRect::OnDestroy() {

@@ -12,7 +12,6 @@ bool Selectable::IsInteractable() const {
 
 void Selectable::ConfigureSelectable(const Properties& settings) {
   interactable_ = settings.Bool("interactable", true);
-  SetEnabled(settings.Bool("enabled", true));
 }
 
 }  // namespace engine

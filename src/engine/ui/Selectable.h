@@ -21,7 +21,7 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
  protected:
   Selectable() = default;
   Selectable(const Selectable&) = default;
-  // Reads "interactable" and "enabled".
+  // Reads "interactable" (the registry reads "enabled").
   void ConfigureSelectable(const Properties& settings);
 
  private:

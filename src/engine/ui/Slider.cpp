@@ -10,7 +10,7 @@ namespace engine {
 
 void Slider::Configure(const Properties& settings) {
   CheckSettingKeys(settings, "Slider",
-                   {"interactable", "enabled", "minValue", "maxValue", "value", "wholeNumbers", "onValueChanged"});
+                   {"interactable", "minValue", "maxValue", "value", "wholeNumbers", "onValueChanged"});
   ConfigureSelectable(settings);
   min_ = settings.Float("minValue", 0.0f);
   max_ = settings.Float("maxValue", 1.0f);

@@ -38,10 +38,9 @@ std::size_t tagLength(std::string_view text, std::size_t at) {
 }  // namespace
 
 void Text::Configure(const Properties& settings) {
-  CheckSettingKeys(settings, "Text", {"text", "color", "enabled"});
+  CheckSettingKeys(settings, "Text", {"text", "color"});
   text_ = settings.String("text");
   color_ = ReadColor(settings, "color", color_);
-  SetEnabled(settings.Bool("enabled", true));
 }
 
 std::string Text::StripMarkup(std::string_view text) {

@@ -10,7 +10,7 @@
 namespace engine {
 
 void Toggle::Configure(const Properties& settings) {
-  CheckSettingKeys(settings, "Toggle", {"interactable", "enabled", "isOn", "group", "onValueChanged"});
+  CheckSettingKeys(settings, "Toggle", {"interactable", "isOn", "group", "onValueChanged"});
   ConfigureSelectable(settings);
   isOn_ = settings.Bool("isOn", true);
   groupPath_ = settings.String("group");

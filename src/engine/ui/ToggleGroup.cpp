@@ -9,9 +9,8 @@
 namespace engine {
 
 void ToggleGroup::Configure(const Properties& settings) {
-  CheckSettingKeys(settings, "ToggleGroup", {"allowSwitchOff", "enabled"});
+  CheckSettingKeys(settings, "ToggleGroup", {"allowSwitchOff"});
   allowSwitchOff_ = settings.Bool("allowSwitchOff", false);
-  SetEnabled(settings.Bool("enabled", true));
 }
 
 std::vector<Toggle*> ToggleGroup::members() const {
