@@ -44,10 +44,7 @@ DataManager::DataManager() : _random(std::random_device{}()), _fileName(SaveFile
 
 std::string DataManager::SavePath() const { return engine::DataDirectory::File(_fileName); }
 
-const std::string& DataManager::savePath() {
-  if (_savePath.empty()) _savePath = SavePath();
-  return _savePath;
-}
+
 
 std::string DataManager::SecondSavePath() const { return _secondSaveDirectory + "/" + _fileName; }
 
@@ -101,7 +98,7 @@ void DataManager::finishLoading() {
 void DataManager::LoadStorageData() {
   std::string savePath;
   try {
-    savePath = this->savePath();
+    savePath = SavePath();
   } catch (const std::exception& e) {
     MM::DebugManager().LogError(std::string("The save cannot be looked for: ") + e.what());
     return;
@@ -185,8 +182,9 @@ void DataManager::SaveStorageData() {
     return;
   }
   try {
-    const std::string& path = savePath();
-    _writer.Write(path, Utilites::Encrypt(Parser::Parse(_storageData, Parser::TopLevel), key));
+    // The directory is looked up (and made if missing) for every save: it may be changed or removed
+    // while the game runs. That costs one look at the file system.
+    _writer.Write(SavePath(), Utilites::Encrypt(Parser::Parse(_storageData, Parser::TopLevel), key));
   } catch (const std::exception& e) {
     // The record is still whole in memory; the save timer tries again.
     _needSaving = true;
@@ -215,7 +213,7 @@ void DataManager::ResetStorageData() {
   _storageData = tolvex::StorageData(MM::TimerManager().ServerTime());
   _writer.Drain();  // an older save still on its way must not land after the deletion
   try {
-    std::filesystem::remove(savePath());
+    std::filesystem::remove(SavePath());
   } catch (const std::exception& e) {
     MM::DebugManager().LogError(std::string("The save could not be deleted: ") + e.what());
   }

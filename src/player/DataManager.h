@@ -84,8 +84,6 @@ class DataManager : public IDataManager, public IService {
   void keepUnreadable(const std::string& path, bool isSavePath, const std::string& why);
   void writeEmptyFile(const std::string& path);
   void finishLoading();
-  // The save path, found (and its directory made) once.
-  const std::string& savePath();
   // Failed background writes: logged, and the next save tick tries again.
   void collectWriteFailures();
 
@@ -101,7 +99,6 @@ class DataManager : public IDataManager, public IService {
   float _loadingSeconds = 0.0f;
   bool _isLoading = false;
   bool _isLoaded = false;
-  std::string _savePath;
   // Last, so that it is drained and stopped before anything else goes.
   engine::FileWriter _writer;
 };
