@@ -44,8 +44,6 @@ DataManager::DataManager() : _random(std::random_device{}()), _fileName(SaveFile
 
 std::string DataManager::SavePath() const { return engine::DataDirectory::File(_fileName); }
 
-
-
 std::string DataManager::SecondSavePath() const { return _secondSaveDirectory + "/" + _fileName; }
 
 void DataManager::Init() {
