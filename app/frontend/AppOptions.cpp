@@ -1,5 +1,8 @@
 #include "AppOptions.h"
 
+#include <cstdio>
+#include <stdexcept>
+
 #include "CommandParsing.h"
 #include "core/GameConfiguration.h"
 
@@ -15,14 +18,35 @@ const char* AppUsage() {
          "  --config FILE     read the game's configuration from FILE\n"
          "  --server HOST:PORT  play against the game server at HOST:PORT\n"
          "  --offline         play without a game server\n"
+         "  --clock real|virtual  frames on the wall clock or on virtual time (default: real with --server)\n"
          "  --debug           show the developer log\n"
+         "  --local-time \"YYYY-MM-DD HH:MM\"  the device's local time at start (default: 2026-01-01 12:00)\n"
          "  --help            show this text\n"
          "commands: tap [N|PATH], type N|PATH TEXT, slide N|PATH VALUE, toggle N|PATH, back,\n"
          "          wait SECONDS, screen, quit\n";
 }
 
+std::optional<engine::DateTime> ParseLocalTime(const std::string& text) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
+  const bool withSeconds =
+      std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second, &used) == 6;
+  if (!withSeconds) {
+    second = 0;
+    used = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%n", &year, &month, &day, &hour, &minute, &used) != 5)
+      return std::nullopt;
+  }
+  if (used != static_cast<int>(text.size())) return std::nullopt;
+  try {
+    return engine::DateTime(year, month, day, hour, minute, second);
+  } catch (const std::out_of_range&) {
+    return std::nullopt;
+  }
+}
+
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
   AppOptions options;
+  std::optional<bool> realTime;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -62,8 +86,24 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         return std::nullopt;
       }
       options.configuration.server = address;
+    } else if (a == "--clock") {
+      std::string clock;
+      if (!value(clock)) return std::nullopt;
+      if (clock != "real" && clock != "virtual") {
+        error = "option --clock needs real or virtual";
+        return std::nullopt;
+      }
+      realTime = clock == "real";
     } else if (a == "--offline") {
       options.configuration.offline = true;
+    } else if (a == "--local-time") {
+      std::string text;
+      if (!value(text)) return std::nullopt;
+      options.localTime = ParseLocalTime(text);
+      if (!options.localTime) {
+        error = "option --local-time needs a date and time \"YYYY-MM-DD HH:MM\"";
+        return std::nullopt;
+      }
     } else if (a == "--debug") {
       options.configuration.debug = true;
     } else {
@@ -75,6 +115,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
     error = "options --offline and --server exclude each other";
     return std::nullopt;
   }
+  options.realTime = realTime.value_or(options.configuration.server.has_value());
   return options;
 }
 

@@ -36,7 +36,8 @@ int RunApp(const AppOptions& options, std::istream& in, bool interactive, std::o
 
     engine::EngineOptions engineOptions;
     engineOptions.assetsDirectory = TOLVEX_ASSETS_DIR;
-    engineOptions.virtualTime = true;
+    engineOptions.virtualTime = !options.realTime;
+    if (options.localTime) engineOptions.virtualLocalStart = *options.localTime;
     engine::Engine eng(engineOptions);
     GameHost host(eng, options.configuration, std::move(http));
     eng.LoadFirstScene(options.scene);

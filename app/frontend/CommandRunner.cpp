@@ -1,5 +1,6 @@
 #include "CommandRunner.h"
 
+#include "FrameTime.h"
 #include "CommandParsing.h"
 #include "ScreenPrinter.h"
 #include "engine/Engine.h"
@@ -32,7 +33,7 @@ struct CommandRunner::Target {
 CommandRunner::CommandRunner(engine::Engine& engine, Settings settings) : engine_(engine), settings_(std::move(settings)) {}
 
 void CommandRunner::settle() {
-  if (settings_.settleSeconds > 0) engine_.Advance(settings_.settleSeconds);
+  if (settings_.settleSeconds > 0) PassTime(engine_, settings_.settleSeconds);
 }
 
 bool CommandRunner::resolve(std::string_view spec, Target& target, CommandOutcome& outcome) const {
@@ -122,7 +123,7 @@ CommandOutcome CommandRunner::Run(std::string_view line) {
   if (command == "wait") {
     const auto seconds = ParseSeconds(rest, kMaxWaitSeconds);
     if (!seconds) return invalid("wait needs seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)));
-    engine_.Advance(*seconds);
+    PassTime(engine_, *seconds);
     return {CommandOutcome::Kind::Done, {}};
   }
   if (command == "screen") {

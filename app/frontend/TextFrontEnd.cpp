@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "FrameTime.h"
 #include "ScreenPrinter.h"
 #include "engine/Engine.h"
 #include "engine/PlatformJournal.h"
@@ -19,7 +20,7 @@ std::string TextFrontEnd::screenText() {
 }
 
 int TextFrontEnd::Run(std::istream& in, std::ostream& out, std::ostream& err) {
-  if (options_.settleSeconds > 0) engine_.Advance(options_.settleSeconds);
+  if (options_.settleSeconds > 0) PassTime(engine_, options_.settleSeconds);
   if (!options_.quiet) out << screenText() << std::flush;
   std::ostream& notes = options_.quiet ? err : out;
   int status = 0;

@@ -20,7 +20,7 @@ struct FrontEndOptions {
   std::function<bool()> onTap;
 };
 
-// The text front-end: plays the loaded scene on virtual time, one command at a time, printing
+// The text front-end: plays the loaded scene on the engine's time, one command at a time, printing
 // the screen (ScreenPrinter) after each command that ran. At start it settles the scene and prints
 // the first screen. A command that names nothing prints one line and changes nothing. Outside
 // interactive use each command is echoed as "> COMMAND" before its output, and a malformed one

@@ -3,6 +3,7 @@
 #include "core/CustomDefineTester.h"
 #include "core/DeveloperDebug.h"
 #include "core/EffectComponents.h"
+#include "core/InfiniteScroll.h"
 #include "core/LoadingPage.h"
 #include "core/Main.h"
 #include "core/SoundComponents.h"
@@ -24,6 +25,7 @@ void RegisterCore(GameRegistry& registry) {
   registry.components.Add<SplashController>("SplashController");
   registry.components.Add<DeveloperDebug>("DeveloperDebug");
   registry.components.Add<CustomDefineTester>("CustomDefineTester");
+  registry.components.Add<InfiniteScroll>("InfiniteScroll");
   RegisterSoundComponents();
   RegisterEffectComponents();
 }

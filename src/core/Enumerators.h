@@ -98,6 +98,18 @@ enum class BonusNames : int32_t { TOLVEX_BONUS_NAMES_VALUES(TOLVEX_ENUM_VALUE) }
   X(GiftCard, 3)
 enum class TournamentPrizeType : int32_t { TOLVEX_TOURNAMENT_PRIZE_TYPE_VALUES(TOLVEX_ENUM_VALUE) };
 
+enum class AdsType : int32_t { INTERSTITIAL = 0, REWARDED = 1 };
+
+// Who asked for the last ad, and so what a watched video pays.
+enum class AdsCaller : int32_t {
+  BREAKING_NEWS = 0,
+  CLIENT_RESET = 1,
+  SHOP_FREEDOM_CREDIT = 2,
+  VIAL_REFILL = 3,
+  TRADE_WHEEL_5FC = 4,
+  ROTATE_RULETTE = 5,
+};
+
 }  // namespace tolvex::Enumerators
 
 TOLVEX_ENUM_NAMES(tolvex::Enumerators::ItemType, TOLVEX_ITEM_TYPE_VALUES)

@@ -62,10 +62,19 @@ void Main::Awake() {
     return;
   }
   _instance = this;
+  findSpritesContainer();
   _subscriptions.Add(engine::Engine::Current().SceneLoaded, {this, &Main::OnSceneLoaded});
   for (const engine::Properties& layer : GameConfiguration::Layers()) _settings.Read(layer);
   SetVariables();
   CheckSceneType();
+}
+
+void Main::findSpritesContainer() {
+  for (engine::Component* component : gameObject().GetComponentsInChildren<engine::Component>(true))
+    if (component->TypeName() == SpritesContainerType) {
+      spritesContainer.Set(component);
+      return;
+    }
 }
 
 void Main::SetVariables() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/ComponentHandle.h"
 #include "core/GameSettings.h"
 #include "core/ITimerManager.h"
 #include "core/MainSettings.h"
@@ -20,6 +21,7 @@
 namespace tolvex {
 
 class ServiceLocatorBase;
+class SpriteContainer;
 
 // The app entry component, through which the game starts. The first one created keeps its object
 // ("Main") across scene loads for the whole run: it creates and starts the services, enters the
@@ -31,6 +33,9 @@ class Main : public engine::Component {
  public:
   using server = MainServer;
   using adminMail = MainAdminMail;
+
+  // The scene type name of the picture lookups (content/SpriteContainer.h).
+  static constexpr const char* SpritesContainerType = "SpriteContainer";
 
   // How long a second app entry object lives.
   static constexpr float DuplicateLifetime = 0.05f;
@@ -50,6 +55,10 @@ class Main : public engine::Component {
   static const std::string& AdminEmail() { return GameSettings::Current().adminEmail; }
   static const std::string& GameCenter() { return GameSettings::Current().gameCenter; }
   static const std::string& GooglePlay() { return GameSettings::Current().googlePlay; }
+
+  // The picture lookups every page reaches the pictures through: the SpriteContainer among this
+  // object's children, found when it starts (absent in a scene without one).
+  ComponentHandle<SpriteContainer> spritesContainer;
 
   // The settings: the scene data with the run's configuration applied over it (once created).
   const MainSettings& Settings() const { return _settings; }
@@ -104,6 +113,7 @@ class Main : public engine::Component {
  private:
   // The service locator once this component has started it, as long as it exists.
   ServiceLocatorBase* services() const;
+  void findSpritesContainer();
 
   static engine::Ref<Main> _instance;
 

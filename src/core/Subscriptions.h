@@ -20,8 +20,10 @@ class Subscriptions {
   void Add(engine::Event<Args...>& event, const typename engine::Event<Args...>::Handler& handler) {
     if (event.Contains(handler)) return;
     event.Add(handler);
-    _entries.push_back(Entry{[&event, handler] { event.Remove(handler); },
-                             [&event, handler] { return event.Contains(handler); }});
+    // The holder usually owns this list, so the copy kept here must not keep the holder alive.
+    const auto listed = handler.Unowned();
+    _entries.push_back(Entry{[&event, listed] { event.Remove(listed); },
+                             [&event, listed] { return event.Contains(listed); }});
   }
 
   // Unsubscribes every handler added here.

@@ -14,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/RecyclingScrollView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -36,6 +37,7 @@ void RegisterBuiltinComponents() {
   r.Add<Slider>("Slider");
   r.Add<InputField>("InputField");
   r.Add<ScrollRect>("ScrollRect");
+  r.Add<RecyclingScrollView>("RecyclingScrollView");
   r.Add<CanvasGroup>("CanvasGroup");
   r.Add<Outline>("Outline");
   r.Add<HorizontalLayoutGroup>("HorizontalLayoutGroup");

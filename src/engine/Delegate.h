@@ -52,6 +52,12 @@ class Delegate {
   }
 
   explicit operator bool() const { return static_cast<bool>(fn_); }
+  // The same delegate that keeps nothing alive: for a holder that only needs to find it again.
+  Delegate Unowned() const {
+    Delegate d = *this;
+    d.keepAlive_.reset();
+    return d;
+  }
   bool operator==(const Delegate& other) const { return target_ == other.target_ && operation_ == other.operation_; }
   const void* Target() const { return target_; }
 

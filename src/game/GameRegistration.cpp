@@ -1,6 +1,7 @@
 #include "game/GameRegistration.h"
 
 #include "competitions/CompetitionsRegistration.h"
+#include "content/ContentRegistration.h"
 #include "core/CoreRegistration.h"
 #include "core/UIElementRegistry.h"
 #include "engine/ComponentRegistry.h"
@@ -14,6 +15,7 @@ namespace tolvex {
 void RegisterGame() {
   GameRegistry registry{UIElementRegistry::Instance(), engine::ComponentRegistry::Instance()};
   RegisterCore(registry);
+  RegisterContent(registry);
   RegisterNet(registry);
   RegisterWheel(registry);
   RegisterHome(registry);

@@ -1,6 +1,8 @@
 #include "home/HomeRegistration.h"
 
 #include "core/UIElementRegistry.h"
+#include "engine/ComponentRegistry.h"
+#include "home/ChristmasArtShower.h"
 #include "home/MainMenuPage.h"
 #include "home/MainPopUp.h"
 #include "home/MessagesPage.h"
@@ -19,6 +21,7 @@ void RegisterHome(GameRegistry& registry) {
   ui.Add<TutorialPage>(PAGE_TUTORIAL);
   ui.Add<MainMenuPage>(PAGE_MAIN_MENU);
   ui.Add<MainPopUp>(POPUP_MAIN);
+  registry.components.Add<ChristmasArtShower>("ChristmasArtShower");
 }
 
 }  // namespace tolvex

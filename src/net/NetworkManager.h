@@ -1,18 +1,36 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/IService.h"
 #include "core/INetworkManager.h"
+#include "core/IService.h"
+#include "core/ITimerManager.h"
 #include "core/SyncData.h"
+#include "engine/net/MessageLink.h"
+#include "net/NetMsg.h"
 
 namespace tolvex {
 
-// The network service: the game-server client, its held requests and its queue of change actions.
+// The network service: the one link to the game server, the requests held while it is down, and the change
+// actions sent in batches.
+//
+// Batches are kept after sending until the server echoes them (or a fresh player data block replaces the
+// record), and go out again after a reconnect; so a link lost just after a send loses no action. Requests
+// held while disconnected go out in the order they were made.
 class NetworkManager : public INetworkManager, public IService {
  public:
+  using MsgType = NetMsg::MsgType;
+
+  NetworkManager() = default;
+  ~NetworkManager() override;
+  NetworkManager(const NetworkManager&) = delete;
+  NetworkManager& operator=(const NetworkManager&) = delete;
+
   bool IsConnected() const override { return _isConnected; }
   bool IsCanPlay() const override { return _isCanPlay; }
   void IsCanPlay(bool value) override { _isCanPlay = value; }
@@ -21,53 +39,111 @@ class NetworkManager : public INetworkManager, public IService {
   bool isIPv6() const override { return _isIPv6; }
   void isIPv6(bool value) override { _isIPv6 = value; }
   std::string Device() const override;
+  // The messaging link; null before RunNetworking.
+  const std::shared_ptr<engine::MessageLink>& Client() const { return _client; }
 
   void AddDataToSync(SyncData data) override { _dataToSync.push_back(std::move(data)); }
+  void RunNetworking() override;
   void StopClient() override;
-  void RestartClient() override {}
-  void NoInternetConnection() override {}
+  void RestartClient() override;
+  void NoInternetConnection() override;
+  void ClientWait(bool doesWait) override;
 
-  void Request_GetVersion(bool isShowWait, RequestParams param) override {
-    record("Request_GetVersion", isShowWait, std::move(param));
-  }
-  void Request_LogIn(bool isShowWait, RequestParams param) override {
-    record("Request_LogIn", isShowWait, std::move(param));
-  }
-  void Request_LogInOldId(bool isShowWait, RequestParams param) override {
-    record("Request_LogInOldId", isShowWait, std::move(param));
-  }
-  void Request_GetMyStocksRank(bool isShowWait, RequestParams param) override {
-    record("Request_GetMyStocksRank", isShowWait, std::move(param));
-  }
-  void Request_GetRank(bool isShowWait, RequestParams param) override {
-    record("Request_GetRank", isShowWait, std::move(param));
-  }
-  void Request_SendNotification(bool isShowWait, RequestParams param) override {
-    record("Request_SendNotification", isShowWait, std::move(param));
-  }
+  void Request_GetVersion(bool isShowWait, RequestParams param) override;
+  void Request_LogIn(bool isShowWait, RequestParams param) override;
+  void Request_LogInOldId(bool isShowWait, RequestParams param) override;
+  void Request_CheckName(bool isShowWait, RequestParams param) override;
+  void Request_SetName(bool isShowWait, RequestParams param) override;
+  void Request_ChangeName(bool isShowWait, RequestParams param) override;
+  void Request_PlatformIntegration(bool isShowWait, RequestParams param) override;
+  void Request_SendSupportEmail(bool isShowWait, RequestParams param) override;
+  void Request_GenerateLinkCode(bool isShowWait, RequestParams param) override;
+  void Request_SendCodeForLink(bool isShowWait, RequestParams param) override;
+  void Request_CheckIsCanPlay(bool isShowWait, RequestParams param) override;
+  void Request_LoginByEmail(bool isShowWait, RequestParams param) override;
+  void Request_GetStandings(bool isShowWait, RequestParams param) override;
+  void Request_GetPowerRanked(bool isShowWait, RequestParams param) override;
+  void Request_GetLegends(bool isShowWait, RequestParams param) override;
+  void Request_GetTrillionaires(bool isShowWait, RequestParams param) override;
+  void Request_GetMyStocksStandings(bool isShowWait, RequestParams param) override;
+  void Request_GetMyStocksRank(bool isShowWait, RequestParams param) override;
+  void Request_GetRank(bool isShowWait, RequestParams param) override;
+  void Request_SetMailAndPass(bool isShowWait, RequestParams param) override;
+  void Request_SendNotification(bool isShowWait, RequestParams param) override;
+  void Request_GetDataOnTournamentEnd(bool isShowWait, RequestParams param);
 
   void Init() override;
+  void Update() override;
 
-  // One request as it was asked for.
+  // A request waiting to be sent again: which one, with the caller's wait flag and parameters.
   struct RequestRecord {
     std::string name;
     bool isShowWait = false;
     RequestParams param;
+    void (NetworkManager::*request)(bool, RequestParams) = nullptr;
   };
-  // Until the server link sends them, the requests asked for so far, oldest first.
-  const std::vector<RequestRecord>& Requests() const { return _requests; }
+  // The requests held while disconnected, in the order they go out.
+  const std::vector<RequestRecord>& Requests() const { return _requestsQueue; }
+  // The change actions not yet sent.
+  const std::deque<SyncData>& DataToSync() const { return _dataToSync; }
+  // The batches sent and not yet echoed, oldest first.
+  const std::deque<std::vector<SyncData>>& UnconfirmedBatches() const { return _unconfirmed; }
+  // A fresh player data block has replaced the record: the batches awaiting their echo are part of it or
+  // were refused, and are not sent again.
+  void PlayerDataReplaced() { _unconfirmed.clear(); }
+
+  // Uses `link` instead of the real messaging link (tests); call before RunNetworking.
+  void UseLink(std::shared_ptr<engine::MessageLink> link) { _pendingLink = std::move(link); }
+
+  // The name of every server-to-client handler, in type order.
+  static std::vector<std::string> HandlerNames();
 
  private:
-  void record(std::string name, bool isShowWait, RequestParams param) {
-    _requests.push_back({std::move(name), isShowWait, std::move(param)});
-  }
+  using Handler = void (NetworkManager::*)(const std::vector<std::string>&);
 
+  void StartClient();
+  void DoRequest(MsgType msgType, RequestRecord onFailAction, const RequestParams& dataToSend, bool isShowWait);
+  bool ConnectionLost(const std::string& error, RequestRecord request);
+  bool send(MsgType type, const std::vector<std::string>& texts);
+  void Run(const std::string& methodName, const std::vector<std::string>& msgData);
+
+  void OnConnect(std::uint32_t peer);
+  void OnDisconnect(std::uint32_t peer, const std::string& reason);
+  void OnGetMsg(std::uint32_t peer, const std::string& payload);
+
+  void WaitForRestart(const TimerParameters&);
+  void TimerToStopWait(const TimerParameters& parameters);
+  void TimerToShowNoInternet(const TimerParameters&);
+  void TimerToSendUnsendedRequests(const TimerParameters&);
+  void TimerToSyncData(const TimerParameters&);
+
+  // The answers with an effect of their own here; the others are dispatched and logged, and have no effect
+  // yet.
+  void On_S_DataWasChanged_C(const std::vector<std::string>& data);
+  void On_S_Restart(const std::vector<std::string>& data);
+  void On_Answer(const std::vector<std::string>& data) {}
+  static const std::map<std::string, Handler>& handlers();
+
+  std::string playerId() const;
+  std::string storedId() const;
+
+  std::optional<std::string> _location;
   bool _isConnected = false;
   bool _isCanPlay = false;
-  bool _isIPv6 = true;
-  std::optional<std::string> _location;
+  std::shared_ptr<engine::MessageLink> _client;
+  std::shared_ptr<engine::MessageLink> _pendingLink;
+  std::uint32_t _serverPeer = 0;
+  bool _hasServerPeer = false;
+  std::vector<RequestRecord> _requestsQueue;
   std::deque<SyncData> _dataToSync;
-  std::vector<RequestRecord> _requests;
+  std::deque<std::vector<SyncData>> _unconfirmed;
+  bool _isIPv6 = true;
+  // Counts the calls that showed the wait popup, so a hide asked for before the latest one does nothing.
+  std::uint64_t _waitCount = 0;
+  // While a held request runs again, a failure puts it back first in line, not last.
+  bool _retrying = false;
+  bool _retryTimerStarted = false;
+  std::vector<engine::LinkEvent> _events;
 };
 
 }  // namespace tolvex

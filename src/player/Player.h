@@ -237,12 +237,12 @@ class Player : public std::enable_shared_from_this<Player> {
   // [stock, stock index, minutes, percent, direction]: once the stock's movement has run out, the sender's stock
   // with a new movement toward a target within the price limits.
   void StockStep(const ActionTexts& param);
-  // [minutes, percent, stock index, good, headline]: once the pending news item is due, its stock moves and the
-  // next item is queued an hour after it.
+  // [minutes, percent, stock index, good, headline]: once the pending news item is due, its stock moves toward the
+  // news target over the steps its movement has left and the next item is queued an hour after it.
   void AddNew(const ActionTexts& param);
   // [stock, stock index]: the shares held and their average price of a personal trade.
   void ChangeStock(const ActionTexts& param);
-  // [news index]: that item is due now.
+  // [news index, [due time]]: that item is due now; with its due time, only while it is still the pending item.
   void ChangeNew(const ActionTexts& param);
   // [stock index, cash, share count, buy]: a real-stock trade.
   void ChangeRTStocks(const ActionTexts& param);

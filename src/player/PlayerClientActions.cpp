@@ -231,13 +231,14 @@ void Player::ClientUnavalible(const ActionTexts& param) {
   if (!client) return;
 
   const engine::TimeSpan reopenDelay = client->GetDefReopenTime();
+  const engine::DateTime now = gameNow();
   const engine::DateTime reopenTime =
-      gameNow() + reopenDelay + engine::TimeSpan::FromSeconds(static_cast<double>(extraSeconds));
+      now + reopenDelay + engine::TimeSpan::FromSeconds(static_cast<double>(extraSeconds));
   client->status = ClientStatus::UNAVALIABLE;
   client->reopenTime = reopenTime;
-  // The reminder carries the reopen delay alone, without the extra seconds.
-  requestNotification(*this, client->Index(clients),
-                      ClampedCast::TowardZero<int64_t>(reopenDelay.TotalSeconds() * 1000.0));
+  // The reminder comes when the account reopens, extra seconds included; one already due comes at once.
+  const double untilReopen = std::max(0.0, (reopenTime - now).TotalSeconds());
+  requestNotification(*this, client->Index(clients), ClampedCast::TowardZero<int64_t>(untilReopen * 1000.0));
 }
 
 void Player::ReadMessage(const ActionTexts& param) {

@@ -7,6 +7,8 @@
 
 #include "content/ContentTables.h"
 #include "content/ItemTable.h"
+#include "content/SpriteContainer.h"
+#include "core/Main.h"
 #include "player/ActionParam.h"
 #include "core/GameSettings.h"
 #include "core/MM.h"
@@ -217,12 +219,21 @@ const Item* PlayerManager::NextItem() const {
 IPlayerManager::HomeItems PlayerManager::GetHomeItems() const {
   HomeItems items;
   if (!_player) return items;
+  const tolvex::Player& player = *_player;
+  if (Main* main = Main::Instance(); main != nullptr && main->spritesContainer) {
+    const SpriteContainer::HomeItems found = main->spritesContainer->GetHomeItems(
+        player.ShoesLevel, player.CarLevel, player.WatchLevel, player.HouseLevel, player.GirlfriendLevel);
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (found[i] != nullptr) items[i] = *found[i];
+    return items;
+  }
+  // Without the picture lookups (a scene without them, a bare service) the rows come as they stand.
   const std::pair<ItemType, int32_t> owned[] = {
-      {ItemType::SHOES, _player->ShoesLevel},
-      {ItemType::CAR, _player->CarLevel},
-      {ItemType::WATCH, _player->WatchLevel},
-      {ItemType::HOUSE, _player->HouseLevel},
-      {ItemType::GIRLFRIEND, _player->GirlfriendLevel},
+      {ItemType::SHOES, player.ShoesLevel},
+      {ItemType::CAR, player.CarLevel},
+      {ItemType::WATCH, player.WatchLevel},
+      {ItemType::HOUSE, player.HouseLevel},
+      {ItemType::GIRLFRIEND, player.GirlfriendLevel},
   };
   const ItemTable& table = ContentTables::Shared().itemTable;
   for (std::size_t i = 0; i < items.size(); ++i)

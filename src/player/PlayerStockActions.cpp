@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <stdexcept>
@@ -102,7 +103,13 @@ void Player::AddNew(const ActionTexts& param) {
 
   const float price = stock.sharesPrice;
   const float target = targetPrice(price, percent, last.isGood);
-  const engine::DateTime nextChange = stock.nextChangeTime + engine::TimeSpan(0, minutes, 0);
+  // The news lengthens a running movement by its minutes, and starts from the stock's next step one that has run
+  // out. The step spreads the distance over the steps actually left, so the price ends at the target instead of
+  // running past it for the rest of the old movement.
+  const engine::DateTime from = std::max(stock.nextChangeTime, stock.nextStepTime);
+  const engine::DateTime nextChange = from + engine::TimeSpan(0, minutes, 0);
+  const double stepsLeft = (nextChange - stock.nextStepTime).TotalSeconds() /
+                           market().stockStep.TotalSeconds();
   New queued;
   queued.stockID = nextStock;
   queued.isGood = nextIsGood;
@@ -110,7 +117,8 @@ void Player::AddNew(const ActionTexts& param) {
   queued.appearTime = last.appearTime + engine::TimeSpan(0, 60, 0);
 
   stock.nextChangeTime = nextChange;
-  stock.stepPriceValue = stepValue(price, target, minutes, last.isGood);
+  const auto step = static_cast<float>(std::fabs(static_cast<double>(target - price)) / stepsLeft);
+  stock.stepPriceValue = last.isGood ? step : -step;
   news.push_back(queued);
   if (news.size() > 12) news.erase(news.begin());
 }
@@ -132,7 +140,16 @@ void Player::ChangeStock(const ActionTexts& param) {
 
 void Player::ChangeNew(const ActionTexts& param) {
   const ActionParameters p("ChangeNew", param);
-  news[p.IndexIn(p.Read<int32_t>(0), news.size(), "news")].appearTime = MM::TimerManager().ServerTime();
+  const std::size_t index = p.IndexIn(p.Read<int32_t>(0), news.size(), "news");
+  if (!p.Has(1)) {
+    news[index].appearTime = MM::TimerManager().ServerTime();
+    return;
+  }
+  // Named by its due time as well, the item is the pending one only while it has not broken: the list shifts when
+  // it breaks, and the index would then name the next pending item, which nobody paid for.
+  const auto due = p.Read<engine::DateTime>(1);
+  if (news.back().appearTime != due) return;
+  news.back().appearTime = MM::TimerManager().ServerTime();
 }
 
 void Player::ChangeRTStocks(const ActionTexts& param) {

@@ -1,14 +1,49 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "core/CloseOnFade.h"
-#include "core/RootElement.h"
+#include "core/Subscriptions.h"
+#include "core/UIElement.h"
+#include "engine/DateTime.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/ui/Button.h"
 
 namespace tolvex {
 
-// The popup that breaks the pending news at once.
-class BreakNewsNowPopUp : public CloseOnFade, public RootElement {
+// Breaks the pending news at once, for FC or after a rewarded video. The pending row sets the statics before it
+// shows the popup; the popup closes when the break's echo comes back.
+class BreakNewsNowPopUp : public CloseOnFade, public UIElement {
  public:
-  BreakNewsNowPopUp();
+  static constexpr uint64_t BreakPrice = 5;
+
+  // The pending row's row button and video button, and the item: its index in the player's news and its due time,
+  // which names it while the list shifts.
+  static inline engine::Ref<engine::Button> buttonNews;
+  static inline engine::Ref<engine::Button> buttonTapToBreak;
+  static inline int newNum = 0;
+  static inline engine::DateTime newDue;
+
+  void Init() override;
+  void Update() override {}
+  void Show() override;
+  void Hide() override;
+  void Dispose() override;
+
+ private:
+  static void resetStatics();
+  void OnClickButtonInstant();
+  void OnClickButtonWatchAD();
+  void OnClickClose();
+  void OnSyncPlayerDataEvent(const std::string& action);
+  void setButtons(bool interactable);
+
+  engine::Ref<engine::Button> _buttonInstant;
+  engine::Ref<engine::Button> _buttonWatchAD;
+  engine::Ref<engine::Button> _buttonClose;
+  Subscriptions _subscriptions;
 };
 
 }  // namespace tolvex

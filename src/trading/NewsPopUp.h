@@ -1,14 +1,34 @@
 #pragma once
 
 #include "core/CloseOnFade.h"
-#include "core/RootElement.h"
+#include "core/ITimerManager.h"
+#include "core/UIElement.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace tolvex {
 
-// The news story popup.
-class NewsPopUp : public CloseOnFade, public RootElement {
+// The story of a broken news item: the story in green for good news or red for bad, an arrow up or down in the
+// same colour, and the item's age, counted on while the popup is shown.
+class NewsPopUp : public CloseOnFade, public UIElement {
  public:
-  NewsPopUp();
+  void Init() override;
+  void Update() override {}
+  // Shows the market's cached item.
+  void Show() override;
+  void Hide() override;
+  void Dispose() override;
+
+ private:
+  void OnClickClose();
+  void TimerAgo(const TimerParameters& param);
+
+  engine::Ref<engine::Text> _textTimer;
+  engine::Ref<engine::Text> _textInfo;
+  engine::Ref<engine::Image> _imageArrow;
 };
 
 }  // namespace tolvex

@@ -40,6 +40,11 @@ TEST(AppOptions, GameConfiguration) {
   EXPECT_TRUE(tolvex::ParseAppOptions({"--offline"}, error)->configuration.offline);
   const auto none = tolvex::ParseAppOptions({}, error)->configuration;
   EXPECT_FALSE(none.offline || none.debug || none.server || !none.configFile.empty());
+  // An online game follows the server's clock: real time unless asked otherwise.
+  EXPECT_TRUE(o->realTime);
+  EXPECT_FALSE(tolvex::ParseAppOptions({}, error)->realTime);
+  EXPECT_FALSE(tolvex::ParseAppOptions({"--server", "game.test:1", "--clock", "virtual"}, error)->realTime);
+  EXPECT_TRUE(tolvex::ParseAppOptions({"--clock", "real"}, error)->realTime);
 
   struct Bad {
     std::vector<std::string> args;
@@ -51,10 +56,24 @@ TEST(AppOptions, GameConfiguration) {
       {{"--server", std::string(100000, 'a') + ":5055"}, "option --server needs HOST:PORT with a port from 1 to 65535"},
       {{"--server"}, "option --server needs a value"},
       {{"--config"}, "option --config needs a value"},
+      {{"--clock", "fast"}, "option --clock needs real or virtual"},
       {{"--offline", "--server", "game.test:1"}, "options --offline and --server exclude each other"},
   };
   for (const Bad& b : bad) {
     EXPECT_FALSE(tolvex::ParseAppOptions(b.args, error)) << b.error;
     EXPECT_EQ(error, b.error);
+  }
+}
+
+TEST(AppOptions, LocalTime) {
+  std::string error;
+  EXPECT_FALSE(tolvex::ParseAppOptions({}, error)->localTime);
+  EXPECT_EQ(tolvex::ParseAppOptions({"--local-time", "2026-11-10 00:00"}, error)->localTime,
+            engine::DateTime(2026, 11, 10, 0, 0));
+  EXPECT_EQ(tolvex::ParseAppOptions({"--local-time", "2026-12-30 23:59:30"}, error)->localTime,
+            engine::DateTime(2026, 12, 30, 23, 59, 30));
+  for (const char* bad : {"2026-11-10", "2026-02-30 10:00", "2026-11-10 24:00", "2026-11-10 10:00 x", "soon"}) {
+    EXPECT_FALSE(tolvex::ParseAppOptions({"--local-time", bad}, error)) << bad;
+    EXPECT_EQ(error, "option --local-time needs a date and time \"YYYY-MM-DD HH:MM\"");
   }
 }

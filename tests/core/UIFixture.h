@@ -9,6 +9,7 @@
 
 #include "ServiceFixture.h"
 #include "core/SoundComponents.h"
+#include "game/GameRegistration.h"
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -32,7 +33,7 @@ class UIServiceTest : public ServiceTest {
     settings = std::make_unique<engine::SettingsStore>(settingsPath.string());
     engine::SettingsStore::SetInstance(settings.get());
     tolvex::GameSettings::Current().useDebug = true;
-    tolvex::RegisterSoundComponents();  // the canvases hold the sound holder
+    tolvex::RegisterGameComponents();  // the canvases hold the sound holder and the game's widgets
   }
   void TearDown() override {
     ServiceTest::TearDown();

@@ -170,4 +170,22 @@ TEST(Subscriptions, SubscribesEachHandlerOnceAndClearLetsGoOfAll) {
   EXPECT_TRUE(subscriptions.Empty());
 }
 
+// A holder owned through a shared pointer is kept alive by the events it listens to, never by its
+// own list (which would be a cycle that outlives every owner).
+TEST(Subscriptions, TheListDoesNotKeepItsHolderAlive) {
+  struct Holder : std::enable_shared_from_this<Holder> {
+    void On() {}
+    tolvex::Subscriptions subscriptions;
+  };
+  engine::Event<> ticks;
+  auto holder = std::make_shared<Holder>();
+  const std::weak_ptr<Holder> watch = holder;
+  holder->subscriptions.Add(ticks, {holder.get(), &Holder::On});
+  holder->subscriptions.Clear();
+  holder->subscriptions.Add(ticks, {holder.get(), &Holder::On});
+  ticks.Clear();
+  holder.reset();
+  EXPECT_TRUE(watch.expired());
+}
+
 }  // namespace

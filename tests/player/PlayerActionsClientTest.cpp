@@ -230,19 +230,24 @@ TEST_F(ClientActions, CollectingMovesOnlyWholeUnits) {
 }
 
 TEST_F(ClientActions, FiringAndReopening) {
-  // Fired with extra seconds: the reminder carries the reopen delay alone.
+  // Fired with extra seconds: the reminder comes when the account reopens.
   run("ClientUnavalible", {{"Margaret", "12.9"}});
   EXPECT_EQ(margaret().status, ClientStatus::UNAVALIABLE);
   EXPECT_EQ(margaret().reopenTime, now() + TimeSpan(0, 20, 12));
   ASSERT_EQ(notifications(), 1u);
-  EXPECT_EQ(requests().back().param, (std::vector<std::string>{"player-1", "", "1", "1200000"}));
+  EXPECT_EQ(requests().back().param, (std::vector<std::string>{"player-1", "", "1", "1212000"}));
+  // The red zone's overdue seconds bring it nearer, and never before now.
+  run("ClientUnavalible", {{"Margaret", "-600"}});
+  EXPECT_EQ(requests().back().param, (std::vector<std::string>{"player-1", "", "1", "600000"}));
+  run("ClientUnavalible", {{"Margaret", "-5000"}});
+  EXPECT_EQ(requests().back().param, (std::vector<std::string>{"player-1", "", "1", "0"}));
   run("ClientUnavalible", {{"Margaret"}});
   EXPECT_EQ(margaret().reopenTime, now() + TimeSpan(0, 20, 0));
   run("ClientUnavalible", {{"Margaret", "NaN"}});
   EXPECT_EQ(margaret().reopenTime, now() + TimeSpan(0, 20, 0)) << "seconds that are no number count as none";
   EXPECT_TRUE(fails("ClientUnavalible", {{"Margaret", "3e30"}})) << "a reopening beyond the calendar";
   run("ClientUnavalible", {{"Nobody"}});
-  EXPECT_EQ(notifications(), 3u);
+  EXPECT_EQ(notifications(), 5u);
 
   struct Row {
     const char* what;

@@ -80,7 +80,13 @@ TEST_F(OfflineActionScenario, CommissionAnItemACrownAndTheMailbox) {
   // A trade costs three vials; the refill brings one back after its period, through the same door.
   change("ChangeVials", {{"3", "0"}});
   EXPECT_EQ(player().vials, 7u);
+  const auto beforeClock = static_cast<std::ptrdiff_t>(synced.size());
   for (int second = 0; second <= 180; ++second) clockSecond();
+  // The client rules act on the clock too (tested with the trade wheel); only the refill counts here.
+  std::vector<std::string> kept(synced.begin(), synced.begin() + beforeClock);
+  for (auto it = synced.begin() + beforeClock; it != synced.end(); ++it)
+    if (*it != "SetTimingCash" && *it != "AddBonusMessage") kept.push_back(*it);
+  synced = kept;
   EXPECT_EQ(player().vials, 8u);
   ASSERT_TRUE(player().vialCooldown) << "the next period runs";
 

@@ -96,9 +96,14 @@ TEST_F(StockActions, AddNewPublishesThePendingItemAndQueuesTheNext) {
   stock.sharesPrice = 100.0f;
   const DateTime oldChange = stock.nextChangeTime;
 
+  const DateTime nextStep = stock.nextStepTime;
   run("AddNew", {{"10", "20", "6", "0", "3"}});
   EXPECT_EQ(stock.nextChangeTime, oldChange + TimeSpan(0, 10, 0)) << "extended from its old value, not from now";
-  EXPECT_FLOAT_EQ(stock.stepPriceValue, 20.0f / 600.0f);
+  // The distance to the target is spread over every step the lengthened movement has left, so the price stops at
+  // the target rather than running past it for the rest of the old movement.
+  const double stepsLeft = (stock.nextChangeTime - nextStep).TotalSeconds();
+  EXPECT_FLOAT_EQ(stock.stepPriceValue, static_cast<float>(20.0 / stepsLeft));
+  EXPECT_NEAR(100.0f + stock.stepPriceValue * static_cast<float>(stepsLeft), 120.0f, 1e-3f);
   ASSERT_EQ(news.size(), 2u);
   EXPECT_EQ(news[1].stockID, 6);
   EXPECT_FALSE(news[1].isGood);
@@ -108,6 +113,17 @@ TEST_F(StockActions, AddNewPublishesThePendingItemAndQueuesTheNext) {
   // Not yet due: nothing happens, whatever the parameters say.
   run("AddNew", {{"x"}});
   EXPECT_EQ(news.size(), 2u);
+
+  // A movement that ran out long ago gives the news its whole length from the stock's next step.
+  news.back().appearTime = now() - TimeSpan(0, 0, 1);
+  news.back().stockID = 4;
+  news.back().isGood = false;
+  stock.nextChangeTime = now() - TimeSpan(2, 0, 0);
+  stock.nextStepTime = now();
+  run("AddNew", {{"10", "20", "6", "0", "3"}});
+  EXPECT_EQ(stock.nextChangeTime, now() + TimeSpan(0, 10, 0));
+  EXPECT_FLOAT_EQ(stock.stepPriceValue, -20.0f / 600.0f);
+  news.resize(2);
 
   // The list keeps the newest twelve.
   news.assign(12, news[1]);
@@ -177,6 +193,16 @@ TEST_F(StockActions, ChangeNewMakesTheItemDueNow) {
   run("ChangeNew", {{"0"}});
   EXPECT_EQ(player().news[0].appearTime, now());
   EXPECT_TRUE(fails("ChangeNew", {{"1"}}));
+
+  // Named by its due time as well, only the item still pending is made due; one that broke meanwhile is not
+  // mistaken for the next pending item at its index.
+  const DateTime due = now() + TimeSpan(0, 40, 0);
+  player().news.assign(2, player().news[0]);
+  player().news[1].appearTime = due;
+  run("ChangeNew", {{"1", text(due + TimeSpan(1, 0, 0))}});
+  EXPECT_EQ(player().news[1].appearTime, due);
+  run("ChangeNew", {{"1", text(due)}});
+  EXPECT_EQ(player().news[1].appearTime, now());
 }
 
 TEST_F(StockActions, RealStockTradesBookTheirGainOrLoss) {

@@ -13,6 +13,7 @@
 #include "player/ParserError.h"
 #include "core/IDataManager.h"
 #include "core/IPlayerManager.h"
+#include "core/ITradeWheelManager.h"
 #include "player/Player.h"
 
 namespace {
@@ -99,6 +100,8 @@ TEST_F(SetPlayerTest, EachStockDrawsWhetherItTurnsAtALimitFromTheSharedGenerator
   std::mt19937 replica(11);
   const auto p = block();
   for (tolvex::Stock& stock : p->stocks) stock.isChangePricemovementAtBorder = false;
+  // In client mode the trade wheel draws nothing for a new record.
+  MM::TradeWheelManager().IsClient(true);
   manager().SetPlayer(p);
 
   ASSERT_EQ(p->stocks.size(), 11u);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
@@ -19,6 +21,8 @@ class Image : public Component {
 
   const std::string& Sprite() const { return sprite_; }
   void SetSprite(std::string sprite);
+  // None clears the sprite.
+  void SetSprite(const std::shared_ptr<engine::Sprite>& sprite) { SetSprite(SpriteName(sprite)); }
   const std::string& OverrideSprite() const { return overrideSprite_; }
   // An empty name clears the override.
   void SetOverrideSprite(std::string sprite);

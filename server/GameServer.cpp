@@ -1,0 +1,282 @@
+#include "GameServer.h"
+
+#include <stdexcept>
+
+#include "content/Client.h"
+#include "content/ContentTables.h"
+#include "content/Item.h"
+#include "core/Utilites.h"
+#include "engine/Log.h"
+#include "platform/EnetLink.h"
+#include "player/IFCTitleHolders.h"
+#include "player/Parser.h"
+#include "PasswordHash.h"
+#include "player/RealTimeStock.h"
+#include "player/Tournament.h"
+
+namespace tolvex::server {
+
+namespace {
+
+using MsgType = NetMsg::MsgType;
+const char* const kTrue = "True";
+const char* const kFalse = "False";
+
+engine::DateTime utcNow() {
+  const auto since = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::system_clock::now().time_since_epoch());
+  return engine::DateTime(engine::DateTime(1970, 1, 1).Ticks() + since.count() * 10);
+}
+
+std::string field(const std::vector<std::string>& fields, std::size_t index) {
+  return index < fields.size() ? fields[index] : std::string();
+}
+
+}  // namespace
+
+GameServer::GameServer(ServerOptions options)
+    : _options(std::move(options)), _players(_options.dataDirectory / "players.txt") {
+  if (!_players.SetAside().empty())
+    engine::Log::Warning("Server: the player file could not be read and was moved to " + _players.SetAside().string());
+  _host = std::make_unique<engine::EnetMessageHost>(_options.bindAddress, _options.port, _options.connectionKey);
+}
+
+GameServer::~GameServer() {
+  try {
+    _players.Save();
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("Server: ") + e.what());
+  }
+}
+
+int GameServer::Port() const { return _host->Port(); }
+std::size_t GameServer::PeerCount() const { return _host->PeerCount(); }
+
+std::size_t GameServer::Poll(int waitMilliseconds) {
+  _host->Poll(_events, waitMilliseconds);
+  const std::size_t count = _events.size();
+  for (const engine::LinkEvent& event : _events) {
+    switch (event.kind) {
+      case engine::LinkEventKind::Connected:
+        if (++_connections <= _options.scenario.refuseConnections) {
+          _host->Disconnect(event.peer, engine::enetlink::WrongKey);
+          break;
+        }
+        _peers[event.peer] = Peer{};
+        break;
+      case engine::LinkEventKind::Disconnected: _peers.erase(event.peer); break;
+      case engine::LinkEventKind::Received: onText(event.peer, event.text); break;
+    }
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (_players.HasChanges() && now - _lastSave > std::chrono::seconds(1)) {
+    try {
+      _players.Save();
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("Server: ") + e.what());
+    }
+    _lastSave = now;
+  }
+  return count;
+}
+
+void GameServer::onText(std::uint32_t peer, const std::string& payload) {
+  const auto it = _peers.find(peer);
+  if (it == _peers.end()) return;
+  Peer& state = it->second;
+  NetMsg::Message message;
+  try {
+    const auto plain = Utilites::Decrypt(payload, _options.messageKey);
+    if (!plain) throw std::invalid_argument("a payload that does not decipher");
+    message = NetMsg::ReadText(*plain);
+  } catch (const std::exception& e) {
+    engine::Log::Info("Server: dropped a message of peer " + std::to_string(peer) + ": " + e.what());
+    return;
+  }
+  const auto type = NetMsg::ParseType(message.type);
+  if (!type) {
+    engine::Log::Info("Server: dropped a message of an unknown type from peer " + std::to_string(peer));
+    return;
+  }
+  ++_messages;
+  for (const auto& planned : _options.scenario.faults) {
+    if (planned.after == _messages && planned.what == "loseAndDrop") {
+      _host->Disconnect(peer, engine::enetlink::Kicked);
+      return;
+    }
+  }
+  ++_handled[std::string(NetMsg::TypeName(*type))];
+  try {
+    handle(peer, state, *type, message.params);
+  } catch (const std::exception& e) {
+    engine::Log::Info("Server: a message of peer " + std::to_string(peer) + " failed: " + e.what());
+  }
+  for (const auto& planned : _options.scenario.faults)
+    if (planned.after == _messages) fault(peer, planned.what);
+}
+
+void GameServer::answer(std::uint32_t peer, MsgType type, const Fields& fields) {
+  const auto fixed = _options.scenario.answers.find(std::string(NetMsg::TypeName(type)));
+  sendRaw(peer, NetMsg::MessageText(type, fixed != _options.scenario.answers.end() ? fixed->second : fields));
+}
+
+void GameServer::sendRaw(std::uint32_t peer, const std::string& plainText) {
+  _host->Send(peer, Utilites::Encrypt(plainText, _options.messageKey));
+}
+
+void GameServer::fault(std::uint32_t peer, const std::string& what) {
+  if (what == "undecipherable") {
+    _host->Send(peer, "not a cipher");
+  } else if (what == "noMark") {
+    sendRaw(peer, "16 and no mark");
+  } else if (what == "unknownType") {
+    sendRaw(peer, "99\u25B2");
+  } else if (what == "shortVersion") {
+    sendRaw(peer, NetMsg::MessageText(MsgType::S_SendVersion_C, {"1.0"}));
+  } else if (what == "restart") {
+    sendRaw(peer, NetMsg::MessageText(MsgType::S_Restart, {}));
+  } else if (what == "dropConnection") {
+    _host->Disconnect(peer, engine::enetlink::Kicked);
+  }
+}
+
+GameServer::Fields GameServer::block(std::string head, const StoredPlayer& player) const {
+  const ContentTables& tables = ContentTables::Shared();
+  std::vector<Item> items(tables.itemTable.items.begin(), tables.itemTable.items.end());
+  tolvex::Player record = player.record;
+  record.password = player.passwordHash.empty() ? std::string() : std::string(PlayerStore::PasswordMarker);
+  return {std::move(head),
+          Parser::Parse(utcNow()),
+          Parser::Parse(record),
+          Parser::Parse(tables.clientTable.client),
+          Parser::Parse(items),
+          Parser::Parse(Tournament::Sample(utcNow())),
+          Parser::Parse(0),
+          Parser::Parse(0),
+          Parser::Parse(std::vector<RealTimeStock>{}),
+          Parser::Parse(std::vector<IFCTitleHolders>{}),
+          Parser::Parse(engine::TimeSpan()),
+          Parser::Parse(std::vector<engine::DateTime>{})};
+}
+
+GameServer::Fields GameServer::changeData(const Fields& fields) {
+  StoredPlayer* player = _players.Find(field(fields, 0));
+  if (player == nullptr) throw std::runtime_error("a change batch for an unknown player");
+  Fields echo{fields[0]};
+  for (std::size_t i = 1; i < fields.size(); ++i) {
+    try {
+      const SyncData action = NetMsg::Deparse(fields[i]);
+      player->record.InvokeAction(action);
+      echo.push_back(fields[i]);
+    } catch (const std::exception& e) {
+      // An action the server cannot apply is not echoed: the client applies only what the server holds.
+      engine::Log::Info(std::string("Server: refused a change action: ") + e.what());
+    }
+  }
+  _players.MarkChanged();
+  return echo;
+}
+
+void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, const Fields& f) {
+  switch (static_cast<MsgType>(type)) {
+    case MsgType::C_GetVersion_S: {
+      const StoredPlayer* player = _players.Find(field(f, 0));
+      if (player != nullptr) {
+        state.playerId = field(f, 0);
+        Fields fields = block(field(f, 0), *player);
+        fields.insert(fields.begin(), {_options.scenario.version, kTrue});
+        answer(peer, MsgType::S_SendVersion_C, fields);
+      } else {
+        answer(peer, MsgType::S_SendVersion_C, {_options.scenario.version, kTrue, "NONEID"});
+      }
+      break;
+    }
+    case MsgType::C_LogInUid_S:
+    case MsgType::C_LogInOldID_S: {
+      const StoredPlayer* player = _players.Find(field(f, 0));
+      if (player != nullptr) state.playerId = field(f, 0);
+      answer(peer, MsgType::S_LogInResult_C, player != nullptr ? block(kTrue, *player) : Fields{kFalse});
+      break;
+    }
+    case MsgType::C_CheckName_S:
+      answer(peer, MsgType::S_NameChecked_C, {_players.FindByName(field(f, 0)) == nullptr ? kTrue : kFalse});
+      break;
+    case MsgType::C_ChangeName_S: {
+      StoredPlayer* player = _players.Find(field(f, 1));
+      const bool ok = player != nullptr && !field(f, 0).empty() && _players.FindByName(field(f, 0)) == nullptr;
+      if (ok) {
+        player->record.name = field(f, 0);
+        _players.MarkChanged();
+      }
+      answer(peer, MsgType::S_NameChanged_C, {ok ? kTrue : kFalse, field(f, 0)});
+      break;
+    }
+    case MsgType::C_SetName_S: {
+      const std::string name = field(f, 0);
+      if (name.empty() || _players.FindByName(name) != nullptr) {
+        answer(peer, MsgType::S_SetNameResult_C, {kFalse});
+        break;
+      }
+      StoredPlayer& player = _players.Create(name, utcNow());
+      player.record.device = field(f, 4);
+      player.record.location = field(f, 5);
+      state.playerId = *player.record.uniqID;
+      answer(peer, MsgType::S_SetNameResult_C, block(kTrue, player));
+      break;
+    }
+    case MsgType::C_CheckIsCanPlay_S: answer(peer, MsgType::S_CheckIsCanPlay_C, {kTrue}); break;
+    case MsgType::C_LoginByEmail_S: {
+      const StoredPlayer* player = _players.FindByMail(field(f, 0));
+      const bool ok = player != nullptr && !player->passwordHash.empty() &&
+                      PasswordHash::Matches(field(f, 1), player->passwordHash);
+      answer(peer, MsgType::S_LogInByEmailResult_C, ok ? block(kTrue, *player) : Fields{kFalse});
+      break;
+    }
+    case MsgType::C_SetEmailAndPass_S: {
+      StoredPlayer* player = _players.Find(field(f, 0));
+      const bool ok = player != nullptr && !field(f, 1).empty() && !field(f, 2).empty();
+      if (ok) {
+        player->record.mail = field(f, 1);
+        player->passwordHash = PasswordHash::Make(field(f, 2));
+        _players.MarkChanged();
+      }
+      answer(peer, MsgType::S_SetEmailAndPassResult_C,
+             {ok ? kTrue : kFalse, field(f, 1), ok ? PlayerStore::PasswordMarker : ""});
+      break;
+    }
+    case MsgType::C_ChangePlayerData_S: {
+      Fields echo = changeData(f);
+      bool faulty = false;
+      for (const auto& planned : _options.scenario.faults)
+        faulty = faulty || (planned.after == _messages && planned.what == "badActionInEcho");
+      if (faulty && echo.size() > 1) echo.insert(echo.begin() + 1 + (echo.size() - 1) / 2, "NoSuchAction\u253C1");
+      if (_options.scenario.echo == Scenario::Echo::Drop) break;
+      if (_options.scenario.echo == Scenario::Echo::Hold) {
+        _heldEchoes.emplace_back(peer, std::move(echo));
+        break;
+      }
+      answer(peer, MsgType::S_DataWasChanged_C, echo);
+      break;
+    }
+    case MsgType::C_GetStandings_S: answer(peer, MsgType::S_SendStandings_C, {"0", "null", "null"}); break;
+    case MsgType::C_GetRank_S: answer(peer, MsgType::S_SendRank_C, {"0"}); break;
+    case MsgType::C_GetLegends_S: answer(peer, MsgType::S_SendLegends_C, {"0", "null", "null"}); break;
+    case MsgType::C_GetMyStocksStandings_S:
+      answer(peer, MsgType::S_SendMyStocksStandings_C, {"0", "null", "null"});
+      break;
+    case MsgType::C_GetMyStocksRank_S: answer(peer, MsgType::S_SendMyStocksRank_C, {"0"}); break;
+    case MsgType::C_GetTrillionaires_S: answer(peer, MsgType::S_SendTrillionaires_C, {"0", "null", "null"}); break;
+    case MsgType::C_GetPowerRanked_S: answer(peer, MsgType::S_SendPowerRanked_C, {"0", "null", "null"}); break;
+    case MsgType::C_AddNotification_S: break;
+    default:
+      engine::Log::Info("Server: no answer to " + std::string(NetMsg::TypeName(type)));
+      break;
+  }
+}
+
+void GameServer::ReleaseHeldEchoes() {
+  for (auto& [peer, echo] : _heldEchoes) answer(peer, MsgType::S_DataWasChanged_C, echo);
+  _heldEchoes.clear();
+}
+
+}  // namespace tolvex::server

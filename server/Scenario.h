@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tolvex::server {
+
+// What a scenario file makes the development server do instead of, or besides, its ordinary answers:
+//
+//   version: "1.0.0"            # the server version it answers with
+//   answers:                    # fixed answers by type name, field by field
+//     S_NameChecked_C: ["False"]
+//   echo: drop                  # answer, drop or hold change batches' echoes
+//   refuseConnections: 1        # refuse the first N peers as if their key were wrong
+//   faults:                     # after the Nth message from any peer (counting from 1) also do one thing:
+//     - {after: 2, do: undecipherable}   # undecipherable, noMark, unknownType, shortVersion, restart,
+//                                        # badActionInEcho, dropConnection, or loseAndDrop (the
+//                                        # message is lost unhandled and the peer dropped)
+struct Scenario {
+  enum class Echo { Answer, Drop, Hold };
+  struct Fault {
+    int after = 0;
+    std::string what;
+  };
+
+  std::string version = "0.0.0";
+  std::map<std::string, std::vector<std::string>> answers;
+  Echo echo = Echo::Answer;
+  int refuseConnections = 0;
+  std::vector<Fault> faults;
+
+  // Throws std::runtime_error with the reason for a text that is not a scenario.
+  static Scenario Parse(const std::string& yaml);
+  static Scenario Load(const std::string& path);
+};
+
+}  // namespace tolvex::server

@@ -1,0 +1,306 @@
+#include "platform/EnetLink.h"
+
+#include <enet/enet.h>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <netinet/in.h>
+
+#include <mutex>
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "engine/net/MessageFrame.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint8_t kTextChannel = 0;
+constexpr std::uint8_t kKeyChannel = 1;
+constexpr std::size_t kChannels = 2;
+constexpr const char* kAccept = "accept";
+// A peer that has not presented its key this long after connecting is dropped.
+constexpr std::uint32_t kHandshakeMilliseconds = 5000;
+
+void initializeOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (enet_initialize() != 0) throw std::runtime_error("the network library could not start");
+  });
+}
+
+bool sendFrame(ENetPeer* peer, std::uint8_t channel, std::string_view text) {
+  const std::string packet = MessageFrame::Frame(text);
+  ENetPacket* p = enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE);
+  if (p == nullptr) return false;
+  if (enet_peer_send(peer, channel, p) != 0) {
+    enet_packet_destroy(p);
+    return false;
+  }
+  return true;
+}
+
+void limitPacketSizes(ENetHost* host) {
+  host->maximumPacketSize = MessageFrame::MaxBytes + 4;
+  host->maximumWaitingData = 4 * (MessageFrame::MaxBytes + 4);
+}
+
+std::optional<std::uint32_t> resolveIPv4(const std::string& host) {
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_DGRAM;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) return std::nullopt;
+  const auto address = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
+  freeaddrinfo(found);
+  return address;
+}
+
+}  // namespace
+
+const char* enetlink::ReasonName(std::uint32_t code) {
+  switch (code) {
+    case Closed: return "RemoteConnectionClose";
+    case WrongKey: return "ConnectionKeyRefused";
+    case HandshakeTimeout: return "HandshakeTimeout";
+    case HostShutdown: return "HostShutdown";
+    case Kicked: return "Kicked";
+    default: return "UnknownReason";
+  }
+}
+
+// ---- client -----------------------------------------------------------------------------------
+
+EnetClientLink::EnetClientLink() {
+  initializeOnce();
+  host_ = enet_host_create(nullptr, 1, kChannels, 0, 0);
+  if (host_ == nullptr) throw std::runtime_error("the network library could not open a socket");
+  limitPacketSizes(host_);
+}
+
+EnetClientLink::~EnetClientLink() {
+  Stop();
+  if (resolving_.valid()) resolving_.wait();
+  enet_host_destroy(host_);
+}
+
+void EnetClientLink::Connect(const std::string& host, int port, const std::string& connectionKey) {
+  Stop();
+  ++serial_;
+  port_ = port;
+  key_ = connectionKey;
+  if (host.find(':') != std::string::npos) {
+    fail(early_, "IPv6Unsupported");
+    return;
+  }
+  ENetAddress numeric{};
+  if (enet_address_set_host_ip(&numeric, host.c_str()) == 0) {
+    startConnect(numeric.host, early_);
+    return;
+  }
+  state_ = State::Resolving;
+  resolving_ = std::async(std::launch::async, resolveIPv4, host);
+}
+
+void EnetClientLink::startConnect(std::uint32_t address, std::vector<LinkEvent>& events) {
+  ENetAddress target{};
+  target.host = address;
+  target.port = static_cast<enet_uint16>(port_);
+  peer_ = enet_host_connect(host_, &target, kChannels, 0);
+  if (peer_ == nullptr) {
+    fail(events, "NoFreePeer");
+    return;
+  }
+  state_ = State::Connecting;
+}
+
+void EnetClientLink::fail(std::vector<LinkEvent>& events, std::string reason) {
+  if (peer_ != nullptr) enet_peer_reset(peer_);
+  peer_ = nullptr;
+  state_ = State::Idle;
+  events.push_back({LinkEventKind::Disconnected, serial_, {}, std::move(reason)});
+}
+
+void EnetClientLink::Stop() {
+  if (peer_ != nullptr) {
+    enet_peer_disconnect_now(peer_, enetlink::Closed);
+    enet_host_flush(host_);
+  }
+  peer_ = nullptr;
+  state_ = State::Idle;
+}
+
+bool EnetClientLink::Send(std::string_view text) {
+  if (state_ != State::Open || text.size() > MessageFrame::MaxBytes) return false;
+  if (!sendFrame(peer_, kTextChannel, text)) return false;
+  enet_host_flush(host_);
+  return true;
+}
+
+void EnetClientLink::Poll(std::vector<LinkEvent>& events) {
+  events.clear();
+  events.swap(early_);
+  if (state_ == State::Resolving && resolving_.valid() &&
+      resolving_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    const auto address = resolving_.get();
+    if (address) {
+      startConnect(*address, events);
+    } else {
+      fail(events, "HostNotFound");
+    }
+  }
+  ENetEvent event;
+  while (enet_host_service(host_, &event, 0) > 0) {
+    switch (event.type) {
+      case ENET_EVENT_TYPE_CONNECT:
+        if (event.peer != peer_) break;
+        state_ = State::AwaitingAccept;
+        if (!sendFrame(peer_, kKeyChannel, key_)) fail(events, "HandshakeFailed");
+        break;
+      case ENET_EVENT_TYPE_RECEIVE: {
+        const auto read = MessageFrame::Unframe(event.packet->data, event.packet->dataLength);
+        const std::uint8_t channel = event.channelID;
+        enet_packet_destroy(event.packet);
+        if (event.peer != peer_) break;
+        if (!read.ok) {
+          Log::Debug("Link: dropped a packet from the server: " + read.reason);
+        } else if (channel == kKeyChannel) {
+          if (state_ == State::AwaitingAccept && read.text == kAccept) {
+            state_ = State::Open;
+            events.push_back({LinkEventKind::Connected, serial_, {}, {}});
+          }
+        } else if (state_ != State::Open) {
+          Log::Debug("Link: dropped a text that came before the connection was accepted");
+        } else {
+          events.push_back({LinkEventKind::Received, serial_, read.text, {}});
+        }
+        break;
+      }
+      case ENET_EVENT_TYPE_DISCONNECT:
+      {
+        if (event.peer != peer_) break;
+        const bool neverConnected = state_ == State::Connecting;
+        peer_ = nullptr;
+        state_ = State::Idle;
+        events.push_back({LinkEventKind::Disconnected, serial_, {},
+                          neverConnected ? "ConnectionFailed" : enetlink::ReasonName(event.data)});
+        break;
+      }
+      case ENET_EVENT_TYPE_NONE: break;
+    }
+  }
+}
+
+// ---- host -------------------------------------------------------------------------------------
+
+EnetMessageHost::EnetMessageHost(const std::string& bindAddress, int port, std::string connectionKey,
+                                 std::size_t maxPeers)
+    : key_(std::move(connectionKey)) {
+  initializeOnce();
+  ENetAddress address{};
+  if (enet_address_set_host_ip(&address, bindAddress.c_str()) != 0)
+    throw std::runtime_error("not an IPv4 address to listen on: " + bindAddress);
+  address.port = static_cast<enet_uint16>(port);
+  host_ = enet_host_create(&address, maxPeers, kChannels, 0, 0);
+  if (host_ == nullptr) throw std::runtime_error("cannot listen on port " + std::to_string(port));
+  limitPacketSizes(host_);
+  ENetAddress bound{};
+  enet_socket_get_address(host_->socket, &bound);
+  port_ = bound.port;
+}
+
+EnetMessageHost::~EnetMessageHost() {
+  for (auto& [id, peer] : peers_) enet_peer_disconnect_now(peer.peer, enetlink::HostShutdown);
+  enet_host_flush(host_);
+  enet_host_destroy(host_);
+}
+
+EnetMessageHost::Peer* EnetMessageHost::find(std::uint32_t id) {
+  const auto it = peers_.find(id);
+  return it == peers_.end() ? nullptr : &it->second;
+}
+
+void EnetMessageHost::Poll(std::vector<LinkEvent>& events, int waitMilliseconds) {
+  events.clear();
+  ENetEvent event;
+  int wait = waitMilliseconds;
+  while (enet_host_service(host_, &event, static_cast<enet_uint32>(wait)) > 0) {
+    wait = 0;
+    switch (event.type) {
+      case ENET_EVENT_TYPE_CONNECT: {
+        const std::uint32_t id = nextPeer_++;
+        event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+        peers_[id] = Peer{event.peer, false, enet_time_get()};
+        break;
+      }
+      case ENET_EVENT_TYPE_RECEIVE:
+        receive(event.peer, event.channelID, event.packet->data, event.packet->dataLength, events);
+        enet_packet_destroy(event.packet);
+        break;
+      case ENET_EVENT_TYPE_DISCONNECT: {
+        const auto id = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(event.peer->data));
+        const Peer* peer = find(id);
+        if (peer != nullptr && peer->accepted)
+          events.push_back({LinkEventKind::Disconnected, id, {}, enetlink::ReasonName(event.data)});
+        peers_.erase(id);
+        break;
+      }
+      case ENET_EVENT_TYPE_NONE: break;
+    }
+  }
+  const std::uint32_t now = enet_time_get();
+  for (auto it = peers_.begin(); it != peers_.end();) {
+    if (!it->second.accepted && now - it->second.connectedAt > kHandshakeMilliseconds) {
+      Log::Info("Link: dropped a peer that presented no connection key");
+      enet_peer_disconnect_now(it->second.peer, enetlink::HandshakeTimeout);
+      it = peers_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  enet_host_flush(host_);
+}
+
+void EnetMessageHost::receive(ENetPeer* enetPeer, std::uint8_t channel, const std::uint8_t* data, std::size_t size,
+                              std::vector<LinkEvent>& events) {
+  const auto id = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(enetPeer->data));
+  Peer* peer = find(id);
+  if (peer == nullptr) return;
+  const auto read = MessageFrame::Unframe(data, size);
+  if (!read.ok) {
+    Log::Info("Link: dropped a packet of peer " + std::to_string(id) + ": " + read.reason);
+    return;
+  }
+  if (channel == kKeyChannel) {
+    if (peer->accepted) return;
+    if (read.text != key_) {
+      Log::Info("Link: refused peer " + std::to_string(id) + ": wrong connection key");
+      enet_peer_disconnect(enetPeer, enetlink::WrongKey);
+      peers_.erase(id);
+      return;
+    }
+    peer->accepted = true;
+    sendFrame(enetPeer, kKeyChannel, kAccept);
+    events.push_back({LinkEventKind::Connected, id, {}, {}});
+    return;
+  }
+  if (!peer->accepted) {
+    Log::Info("Link: dropped a text of peer " + std::to_string(id) + " that came before its key");
+    return;
+  }
+  events.push_back({LinkEventKind::Received, id, read.text, {}});
+}
+
+bool EnetMessageHost::Send(std::uint32_t id, std::string_view text) {
+  Peer* peer = find(id);
+  if (peer == nullptr || !peer->accepted || text.size() > MessageFrame::MaxBytes) return false;
+  return sendFrame(peer->peer, kTextChannel, text);
+}
+
+void EnetMessageHost::Disconnect(std::uint32_t id, std::uint32_t reason) {
+  Peer* peer = find(id);
+  if (peer == nullptr) return;
+  enet_peer_disconnect(peer->peer, reason);
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameSettings.h"
+#include "core/IPlayerManager.h"
+#include "core/MM.h"
+#include "core/UIFixture.h"
+#include "engine/net/LoopbackMessageLink.h"
+#include "net/NetMsg.h"
+#include "net/NetworkManager.h"
+#include "player/Player.h"
+#include "player/RecordTesting.h"
+
+namespace nettest {
+
+// The services of the tutorial scene with a server set, the network service over a link the test plays the
+// server's end of, and a player installed.
+class NetworkTest : public coretest::UIServiceTest {
+ protected:
+  static constexpr const char* kMessageKey = "LyFnIFpceU3NMsCsFRefr3zVLJZGITvY";
+  void SetUp() override {
+    UIServiceTest::SetUp();
+    auto& settings = tolvex::GameSettings::Current();
+    settings.isUseServer = true;
+    settings.messageKey = kMessageKey;
+    settings.connectionKey = "TQDOLy";
+    settings.getIP = "127.0.0.1";
+    settings.getPort = 5055;
+    loadCanvas("Tutorial");
+    client().InitServices();
+    announce(tolvex::Enumerators::ApplicationState::STATE_TUTORIAL);
+    auto player = std::make_shared<tolvex::Player>(
+        tolvex::Player::Default(engine::DateTime(2026, 5, 4, 10, 0, 0), tolvex::testing::SeededDraw(7)));
+    player->uniqID = "P-123";
+    tolvex::MM::PlayerManager().SetPlayer(player);
+    link = std::make_shared<engine::LoopbackMessageLink>();
+    net().UseLink(link);
+  }
+
+  static tolvex::NetworkManager& net() { return dynamic_cast<tolvex::NetworkManager&>(tolvex::MM::NetworkManager()); }
+  void frames(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60.0) frame();
+  }
+  // The server's end says something.
+  void serverSays(tolvex::NetMsg::MsgType type, const std::vector<std::string>& params) {
+    link->Deliver(tolvex::NetMsg::PrepearePackage(type, params).data);
+  }
+  // What the client sent, deciphered.
+  std::vector<std::string> sent() const {
+    std::vector<std::string> texts;
+    for (const auto& payload : link->sent) {
+      tolvex::NetMsg::Package package{payload};
+      package.Decript();
+      texts.push_back(package.data);
+    }
+    return texts;
+  }
+  std::vector<std::string> linesWith(const std::string& part) const {
+    std::vector<std::string> found;
+    for (const auto& line : log.Lines())
+      if (line.find(part) != std::string::npos) found.push_back(line);
+    return found;
+  }
+  bool waitShown() const { return root("waitpopup")->ActiveSelf(); }
+
+  std::shared_ptr<engine::LoopbackMessageLink> link;
+};
+
+}  // namespace nettest

@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/GameSettings.h"
+#include "core/IDataManager.h"
+#include "core/IPlayerManager.h"
+#include "core/MM.h"
+#include "core/StorageData.h"
+#include "core/UIFixture.h"
+#include "net/NetMsg.h"
+#include "net/NetworkManager.h"
+#include "player/Parser.h"
+#include "player/Player.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using ::testing::SizeIs;
+using tolvex::MM;
+
+// The game's services over the real link to the development server on loopback. Every step pumps both ends
+// until the link is idle, so virtual time never moves on while a message is in flight.
+class ServerLinkTest : public coretest::UIServiceTest {
+ protected:
+  void SetUp() override {
+    UIServiceTest::SetUp();
+    server = std::make_unique<testsupport::TestServer>(scenario());
+    auto& settings = tolvex::GameSettings::Current();
+    settings.isUseServer = true;
+    settings.messageKey = testsupport::TestServer::MessageKey;
+    settings.connectionKey = testsupport::TestServer::ConnectionKey;
+    settings.getIP = "127.0.0.1";
+    settings.getPort = server->Port();
+    loadCanvas("Tutorial");
+    client().InitServices();
+    announce(tolvex::Enumerators::ApplicationState::STATE_TUTORIAL);
+  }
+  void TearDown() override {
+    client().DestroyInstance();
+    server.reset();
+    UIServiceTest::TearDown();
+  }
+  virtual std::string scenario() const { return ""; }
+
+  static tolvex::NetworkManager& net() { return dynamic_cast<tolvex::NetworkManager&>(MM::NetworkManager()); }
+  void settle() {
+    // Only the link is polled here: the other services' frame work runs once per frame.
+    server->PumpUntilIdle([] { net().Update(); });
+  }
+  // Frames of virtual time, the link settled before each.
+  void frames(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60.0) {
+      settle();
+      frame();
+    }
+    settle();
+  }
+  int handled(const std::string& type) {
+    const auto& counts = server->Server().Handled();
+    const auto it = counts.find(type);
+    return it == counts.end() ? 0 : it->second;
+  }
+  std::vector<std::string> linesWith(const std::string& part) const {
+    std::vector<std::string> found;
+    for (const auto& line : log.Lines())
+      if (line.find(part) != std::string::npos) found.push_back(line);
+    return found;
+  }
+  // A player the server knows, installed on the client as its data block would install it.
+  std::string knownPlayer() {
+    auto& stored = server->Server().Players().Create("ann", engine::DateTime(2026, 5, 4, 10, 0, 0));
+    const std::string id = *stored.record.uniqID;
+    MM::PlayerManager().SetPlayer(std::make_shared<tolvex::Player>(stored.record));
+    MM::DataManager().StorageData().uniqID = id;
+    return id;
+  }
+
+  std::unique_ptr<testsupport::TestServer> server;
+};
+
+TEST_F(ServerLinkTest, ConnectsWithTheKeyAndTheVersionAnswerComesBack) {
+  net().RunNetworking();
+  frames(0.1);
+  EXPECT_TRUE(net().IsConnected());
+  EXPECT_EQ(handled("C_GetVersion_S"), 1);
+  EXPECT_THAT(linesWith("On_S_SendVersion_C success."), SizeIs(1));
+}
+
+TEST_F(ServerLinkTest, ABatchQueuedWhileDisconnectedGoesOutOnceAfterTheReconnect) {
+  const std::string id = knownPlayer();
+  const auto fc = MM::PlayerManager().Player()->fc;
+  const std::string one = tolvex::Parser::Parse(1);
+  const std::string yes = tolvex::Parser::Parse(true);
+  net().RunNetworking();
+  frames(0.1);
+  ASSERT_TRUE(net().IsConnected());
+  net().StopClient();
+  net().AddDataToSync({"ChangeFC", std::vector<std::string>{one, yes}});
+  net().AddDataToSync({"ChangeFC", std::vector<std::string>{one, yes}});
+  frames(0.3);
+  EXPECT_EQ(handled("C_ChangePlayerData_S"), 0);
+
+  net().RestartClient();
+  frames(0.5);
+  EXPECT_EQ(handled("C_ChangePlayerData_S"), 1);
+  EXPECT_EQ(MM::PlayerManager().Player()->fc, fc + 2);
+  EXPECT_EQ(server->Server().Players().Find(id)->record.fc, fc + 2);
+  frames(0.5);
+  EXPECT_EQ(handled("C_ChangePlayerData_S"), 1) << "sent once";
+}
+
+class ServerLossTest : public ServerLinkTest {
+ protected:
+  // The second message (the first batch, after the version check) is lost with the link.
+  std::string scenario() const override { return "faults:\n  - {after: 2, do: loseAndDrop}\n"; }
+};
+
+// The link drops right after a batch went out and before the server saw it: the batch goes out again after
+// the reconnect, and its actions are applied once on both sides.
+TEST_F(ServerLossTest, ADropRightAfterABatchLosesNothing) {
+  const std::string id = knownPlayer();
+  const auto fc = MM::PlayerManager().Player()->fc;
+  net().RunNetworking();
+  frames(0.1);
+  net().AddDataToSync({"ChangeFC", std::vector<std::string>{tolvex::Parser::Parse(3), tolvex::Parser::Parse(true)}});
+  frames(0.2);
+  EXPECT_FALSE(net().IsConnected());
+  EXPECT_EQ(net().UnconfirmedBatches().size(), 1u) << "sent, lost, kept";
+  frames(1.2);
+  EXPECT_TRUE(net().IsConnected());
+  EXPECT_EQ(MM::PlayerManager().Player()->fc, fc + 3);
+  EXPECT_EQ(server->Server().Players().Find(id)->record.fc, fc + 3);
+  EXPECT_THAT(net().UnconfirmedBatches(), testing::IsEmpty());
+}
+
+TEST_F(ServerLinkTest, AServerRestartKeepsEveryPlayer) {
+  const std::string id = knownPlayer();
+  net().RunNetworking();
+  frames(0.1);
+  net().AddDataToSync({"ChangeFC", std::vector<std::string>{tolvex::Parser::Parse(4), tolvex::Parser::Parse(true)}});
+  frames(0.3);
+  const std::string before = tolvex::Parser::Parse(server->Server().Players().Find(id)->record);
+  net().StopClient();
+  settle();
+  server->Restart();
+  ASSERT_NE(server->Server().Players().Find(id), nullptr);
+  EXPECT_EQ(tolvex::Parser::Parse(server->Server().Players().Find(id)->record), before);
+  net().RestartClient();
+  frames(0.1);
+  EXPECT_EQ(handled("C_GetVersion_S"), 1) << "the restarted server answers the same player";
+}
+
+class ServerFaultTest : public ServerLinkTest {
+ protected:
+  std::string scenario() const override {
+    return "refuseConnections: 1\n"
+           "faults:\n"
+           "  - {after: 1, do: undecipherable}\n"
+           "  - {after: 1, do: unknownType}\n"
+           "  - {after: 1, do: noMark}\n"
+           "  - {after: 1, do: restart}\n";
+  }
+};
+
+TEST_F(ServerFaultTest, ARefusedKeyIsRetriedAndBadMessagesAreDropped) {
+  net().RunNetworking();
+  frames(0.2);
+  EXPECT_FALSE(net().IsConnected());
+  EXPECT_THAT(linesWith("Reason: ConnectionKeyRefused"), SizeIs(1));
+  frames(1.0);
+  EXPECT_TRUE(net().IsConnected());
+  EXPECT_THAT(linesWith("Dropped a message: a payload that does not decipher"), SizeIs(1));
+  EXPECT_THAT(linesWith("Dropped a message: a message text without its type mark"), SizeIs(1));
+  EXPECT_THAT(linesWith("No such method: On_99"), SizeIs(1));
+  EXPECT_THAT(linesWith("On_S_Restart success."), SizeIs(1));
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.find(testsupport::TestServer::ConnectionKey), std::string::npos);
+}
+
+}  // namespace
