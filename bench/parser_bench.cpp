@@ -5,9 +5,14 @@
 #include <tuple>
 #include <vector>
 
+#include <memory>
+#include <random>
+
 #include "engine/DateTime.h"
+#include "player/ClientMessage.h"
 #include "player/Parser.h"
 #include "core/StorageData.h"
+#include "player/Player.h"
 
 namespace {
 
@@ -54,5 +59,37 @@ void BM_NestedListRoundTrip(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_NestedListRoundTrip)->Arg(10)->Arg(100);
+
+// The offline default player of a fixed seed.
+tolvex::Player defaultPlayer() {
+  auto generator = std::make_shared<std::mt19937>(7);
+  const tolvex::RandomDraw draw = [generator](int32_t minValue, int32_t maxExclusive) {
+    if (maxExclusive <= minValue) return minValue;
+    return std::uniform_int_distribution<int32_t>(minValue, maxExclusive - 1)(*generator);
+  };
+  return tolvex::Player::Default(engine::DateTime(2026, 3, 14, 9, 26, 53), draw);
+}
+
+// The offline default player, with range(0) client offers added to its mailbox (the list holds 99 at most).
+void BM_PlayerRoundTrip(benchmark::State& state) {
+  tolvex::Player player = defaultPlayer();
+  for (int i = 0; i < state.range(0); ++i)
+    player.globalMassagesPack.packOfClientMessages.push_back(std::make_shared<tolvex::ClientMessage>(i % 5));
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = Parser::Parse(player);
+    bytes = text.size();
+    benchmark::DoNotOptimize(Parser::DeParse<tolvex::Player>(text));
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PlayerRoundTrip)->Arg(0)->Arg(99)->Unit(benchmark::kMicrosecond);
+
+// Each half alone, for the default player.
+void BM_PlayerWrite(benchmark::State& state) {
+  const tolvex::Player player = defaultPlayer();
+  for (auto _ : state) benchmark::DoNotOptimize(Parser::Parse(player));
+}
+BENCHMARK(BM_PlayerWrite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

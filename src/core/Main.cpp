@@ -183,6 +183,8 @@ void Main::OnApplicationQuit() {
 
 void Main::OnDestroy() {
   if (engine::Engine::HasCurrent()) _subscriptions.Clear();
+  // The request in flight has no one left to judge its answer.
+  if (_www) _www->Cancel();
   _www.reset();
 }
 

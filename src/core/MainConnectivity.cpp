@@ -3,6 +3,7 @@
 #include "core/LocationPage.h"
 #include "core/MM.h"
 #include "core/Enumerators.h"
+#include "core/GameSettings.h"
 #include "core/Main.h"
 #include "engine/Log.h"
 #include "core/INetworkManager.h"
@@ -23,6 +24,17 @@ constexpr auto kNoInternetPopup = Enumerators::UIElementEnum::POPUP_NOINTERNET;
 void Main::CheckInternetConnection() { StartRoutine(CheckNetConnection()); }
 
 engine::Routine Main::CheckNetConnection() {
+  if (services() != nullptr && !ConnectivityCheck::IsConfigured(_settings.internetCheckLink)) {
+    // Nothing can be asked, so the check says what the configuration says, once.
+    const bool online = GameSettings::Current().isUseServer;
+    engine::Log::Info(std::string("No connectivity-check address is configured; the connection counts as ") +
+                      (online ? "up, as a game server is used" : "down, as the game plays offline"));
+    if (online)
+      MM::UIManager().HidePopup(kNoInternetPopup);
+    else
+      MM::NetworkManager().NoInternetConnection();
+    co_return;
+  }
   while (services() != nullptr) {
     _www = HttpService::Current().Get(_settings.internetCheckLink);
     const std::shared_ptr<engine::HttpRequest> request = _www;
@@ -39,7 +51,14 @@ engine::Routine Main::CheckNetConnection() {
   _www.reset();
 }
 
-void Main::GetLocation() { StartRoutine(WaitForRequest(HttpService::Current().Get(_settings.geoLocationLink))); }
+void Main::GetLocation() {
+  if (!ConnectivityCheck::IsConfigured(_settings.geoLocationLink)) {
+    engine::Log::Info("No location-lookup address is configured; the location stays empty");
+    if (services() != nullptr) MM::NetworkManager().Location(", ");
+    return;
+  }
+  StartRoutine(WaitForRequest(HttpService::Current().Get(_settings.geoLocationLink)));
+}
 
 engine::Routine Main::WaitForRequest(std::shared_ptr<engine::HttpRequest> www) {
   auto answered = engine::WaitUntil([www] { return www->IsDone(); });

@@ -1,6 +1,8 @@
 #include "engine/Clock.h"
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
 
 namespace engine {
 
@@ -33,7 +35,8 @@ void RealClock::Interrupt() {
   wake_.notify_all();
 }
 
-VirtualClock::VirtualClock(DateTime localStart) : localStart_(localStart) {}
+VirtualClock::VirtualClock(DateTime localStart)
+    : earliestWake_(std::numeric_limits<double>::infinity()), localStart_(localStart) {}
 
 double VirtualClock::Now() const {
   std::lock_guard lock(mutex_);
@@ -50,30 +53,47 @@ void VirtualClock::SetLocalNow(DateTime now) {
   localStart_ = DateTime(now.Ticks() - TimeSpan::FromSeconds(now_).Ticks());
 }
 
-bool VirtualClock::settled() const {
+std::uint64_t VirtualClock::SleeperWakeups() const {
+  std::lock_guard lock(mutex_);
+  return wakeups_;
+}
+
+bool VirtualClock::settled() const { return awake_ == 0 && earliestWake_ > now_; }
+
+void VirtualClock::refreshEarliest() {
+  earliestWake_ = std::numeric_limits<double>::infinity();
   for (const auto& [id, w] : workers_)
-    if (!w.asleep || w.wakeAt <= now_) return false;
-  return true;
+    if (w.asleep) earliestWake_ = std::min(earliestWake_, w.wakeAt);
 }
 
 void VirtualClock::AdvanceTo(double seconds) {
   std::unique_lock lock(mutex_);
   if (seconds > now_) now_ = seconds;
-  changed_.notify_all();
-  changed_.wait(lock, [&] { return settled(); });
+  if (settled()) return;
+  for (auto& [id, w] : workers_)
+    if (w.asleep && w.wakeAt <= now_) w.wake.notify_one();
+  advancing_ = true;
+  settledChanged_.wait(lock, [&] { return settled(); });
+  advancing_ = false;
 }
 
 int VirtualClock::RegisterWorker() {
   std::lock_guard lock(mutex_);
   const int id = nextWorker_++;
-  workers_[id] = Worker{now_, false, 0};
+  Worker& w = workers_[id];
+  w.localNow = now_;
+  ++awake_;
   return id;
 }
 
 void VirtualClock::UnregisterWorker(int worker) {
   std::lock_guard lock(mutex_);
-  workers_.erase(worker);
-  changed_.notify_all();
+  auto it = workers_.find(worker);
+  if (it == workers_.end()) return;
+  if (!it->second.asleep) --awake_;
+  workers_.erase(it);
+  refreshEarliest();
+  if (advancing_) settledChanged_.notify_one();
 }
 
 bool VirtualClock::SleepFor(int worker, double seconds, const std::atomic<bool>& stop) {
@@ -83,9 +103,16 @@ bool VirtualClock::SleepFor(int worker, double seconds, const std::atomic<bool>&
   Worker& w = it->second;
   w.wakeAt = w.localNow + seconds;
   w.asleep = true;
-  changed_.notify_all();
-  changed_.wait(lock, [&] { return stop.load() || now_ >= w.wakeAt; });
+  --awake_;
+  earliestWake_ = std::min(earliestWake_, w.wakeAt);
+  if (advancing_ && settled()) settledChanged_.notify_one();
+  while (!stop.load() && now_ < w.wakeAt) {
+    w.wake.wait(lock);
+    ++wakeups_;
+  }
   w.asleep = false;
+  ++awake_;
+  refreshEarliest();
   if (stop.load()) return false;
   w.localNow = w.wakeAt;
   return true;
@@ -93,7 +120,7 @@ bool VirtualClock::SleepFor(int worker, double seconds, const std::atomic<bool>&
 
 void VirtualClock::Interrupt() {
   std::lock_guard lock(mutex_);
-  changed_.notify_all();
+  for (auto& [id, w] : workers_) w.wake.notify_one();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 
@@ -46,6 +47,8 @@ class RealClock : public Clock {
   std::condition_variable wake_;
 };
 
+// Sleepers are woken only when their time comes: the clock keeps the earliest wake time of its
+// sleepers, so advancing to a time before it costs no thread hand-off.
 class VirtualClock : public Clock {
  public:
   explicit VirtualClock(DateTime localStart = DateTime(2026, 1, 1, 12, 0, 0));
@@ -63,17 +66,26 @@ class VirtualClock : public Clock {
   bool SleepFor(int worker, double seconds, const std::atomic<bool>& stop) override;
   void Interrupt() override;
 
+  // How many times a sleeping worker's thread has been woken, for whatever reason.
+  std::uint64_t SleeperWakeups() const;
+
  private:
   struct Worker {
     double localNow = 0;  // where this worker is on the clock: its last wake time
     bool asleep = false;
     double wakeAt = 0;
+    std::condition_variable wake;
   };
   bool settled() const;
+  void refreshEarliest();
 
   mutable std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable settledChanged_;  // the advancing thread waits on it
+  bool advancing_ = false;
   double now_ = 0;
+  double earliestWake_;  // the earliest wake time of the sleepers; infinity when none sleeps
+  int awake_ = 0;        // registered workers not asleep
+  std::uint64_t wakeups_ = 0;
   DateTime localStart_;
   std::map<int, Worker> workers_;
   int nextWorker_ = 1;

@@ -363,8 +363,8 @@ void Engine::Step(double seconds) {
   ++time_.frameCount;
 
   Input::BeginFrame();  // touches fed between frames become this frame's input
-  const auto pollers = pollers_;
-  for (const auto& [id, poll] : pollers) poll();
+  const std::shared_ptr<const PollerList> pollers = pollers_;
+  for (const auto& [id, poll] : *pollers) poll();
   runStarts();
   runFixedSteps();
   forEachLive([](Component& c) { guarded(c, "Update", [&] { c.Update(); }); });
@@ -476,13 +476,18 @@ std::shared_ptr<WorkerThread> Engine::StartWorker(std::function<void(WorkerConte
 
 int Engine::AddFramePoller(std::function<void()> poller) {
   const int id = nextPoller_++;
-  pollers_.emplace_back(id, std::move(poller));
+  writablePollers().emplace_back(id, std::move(poller));
   return id;
 }
 
 void Engine::RemoveFramePoller(int id) {
-  pollers_.erase(std::remove_if(pollers_.begin(), pollers_.end(), [&](const auto& p) { return p.first == id; }),
-                 pollers_.end());
+  auto& pollers = writablePollers();
+  std::erase_if(pollers, [&](const auto& p) { return p.first == id; });
+}
+
+Engine::PollerList& Engine::writablePollers() {
+  if (pollers_.use_count() > 1) pollers_ = std::make_shared<PollerList>(*pollers_);
+  return *pollers_;
 }
 
 // ---- routines ---------------------------------------------------------------------------------

@@ -166,7 +166,10 @@ class Engine {
   RoutineId nextRoutine_ = 1;
   int building_ = 0;
 
-  std::vector<std::pair<int, std::function<void()>>> pollers_;
+  // Shared with the frame that runs them; copied only when changed during that frame.
+  using PollerList = std::vector<std::pair<int, std::function<void()>>>;
+  std::shared_ptr<PollerList> pollers_ = std::make_shared<PollerList>();
+  PollerList& writablePollers();
   int nextPoller_ = 1;
   std::vector<std::weak_ptr<WorkerThread>> workers_;
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "engine/Delegate.h"
@@ -10,36 +12,42 @@ namespace engine {
 // A multicast event. Raising calls a snapshot of the listeners taken at the start of the raise,
 // so a listener may subscribe or unsubscribe (itself or others) while it runs. An exception from
 // a listener ends the raise and reaches the raiser, as with any multicast delegate.
+//
+// The listener list is shared with the raises under way and copied only when it changes during
+// one, so a raise allocates nothing.
 template <class... Args>
 class Event {
  public:
   using Handler = Delegate<Args...>;
 
   void Add(const Handler& handler) {
-    if (handler) listeners_.push_back(handler);
+    if (handler) writable().push_back(handler);
   }
   // Removes the most recently added equal listener; no match is no error.
   void Remove(const Handler& handler) {
-    for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it) {
+    if (!Contains(handler)) return;
+    auto& list = writable();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
       if (*it == handler) {
-        listeners_.erase(std::next(it).base());
+        list.erase(std::next(it).base());
         return;
       }
     }
   }
   bool Contains(const Handler& handler) const {
-    for (const auto& l : listeners_)
+    if (!listeners_) return false;
+    for (const auto& l : *listeners_)
       if (l == handler) return true;
     return false;
   }
-  void Clear() { listeners_.clear(); }
-  std::size_t Count() const { return listeners_.size(); }
-  bool Empty() const { return listeners_.empty(); }
+  void Clear() { listeners_.reset(); }
+  std::size_t Count() const { return listeners_ ? listeners_->size() : 0; }
+  bool Empty() const { return Count() == 0; }
 
   void Raise(Args... args) const {
-    if (listeners_.empty()) return;
-    const std::vector<Handler> snapshot = listeners_;
-    for (const auto& listener : snapshot) listener(args...);
+    if (Empty()) return;
+    const std::shared_ptr<const List> snapshot = listeners_;
+    for (const auto& listener : *snapshot) listener(args...);
   }
 
   Event& operator+=(const Handler& handler) {
@@ -52,7 +60,16 @@ class Event {
   }
 
  private:
-  std::vector<Handler> listeners_;
+  using List = std::vector<Handler>;
+  List& writable() {
+    if (!listeners_)
+      listeners_ = std::make_shared<List>();
+    else if (listeners_.use_count() > 1)
+      listeners_ = std::make_shared<List>(*listeners_);
+    return *listeners_;
+  }
+
+  std::shared_ptr<List> listeners_;
 };
 
 }  // namespace engine

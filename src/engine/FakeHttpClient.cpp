@@ -36,9 +36,9 @@ std::shared_ptr<HttpRequest> FakeHttpClient::Get(const std::string& url, double 
 
 void FakeHttpClient::Poll() {
   const double time = now();
-  std::vector<Waiting> still;
-  for (auto& w : waiting_) {
-    if (w.request->IsDone()) continue;  // cancelled
+  // In place: a frame with nothing to deliver allocates nothing.
+  std::erase_if(waiting_, [&](Waiting& w) {
+    if (w.request->IsDone()) return true;  // cancelled
     auto queued = answers_.find(w.url);
     if (queued != answers_.end() && !queued->second.empty()) {
       w.request->Complete(std::move(queued->second.front()));
@@ -48,10 +48,10 @@ void FakeHttpClient::Poll() {
     } else if (time >= w.deadline) {
       w.request->Complete(Failure("timed out"));
     } else {
-      still.push_back(std::move(w));
+      return false;
     }
-  }
-  waiting_ = std::move(still);
+    return true;
+  });
 }
 
 void FakeHttpClient::Answer(const std::string& url, HttpResponse response) {

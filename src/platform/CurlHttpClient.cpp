@@ -14,6 +14,9 @@ namespace engine {
 
 namespace {
 
+// Looking up the name and connecting may take this long at most, whatever the request's own limit.
+constexpr long kConnectTimeoutMs = 5000;
+
 void initialiseCurl() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -161,8 +164,16 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, double 
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(e, CURLOPT_USERAGENT, "tolvex");
-  if (timeoutSeconds > 0 && std::isfinite(timeoutSeconds))
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(std::llround(timeoutSeconds * 1000))));
+  long connectMs = kConnectTimeoutMs;
+  if (timeoutSeconds > 0 && std::isfinite(timeoutSeconds)) {
+    const long totalMs = std::max(1L, static_cast<long>(std::llround(std::min(timeoutSeconds, 1e9) * 1000)));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, totalMs);
+    connectMs = std::min(connectMs, totalMs);
+  }
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
+  // Dropping a transfer (cancel, or the client going away at quit) leaves a name lookup still
+  // under way to end on its own instead of waiting for it.
+  curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, transfer->error);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, transfer.get());

@@ -17,7 +17,9 @@ namespace engine {
 // The outcome: a transport failure (no connection, no answer, time-out, cancel) is an error with
 // curl's reason, status 0, no headers and no body. Any answer, whatever its status, is no error:
 // the status, the headers of the last answer as received (names as written, in order; an answer
-// with no header lines gives an empty list) and the body. A time-out of 0 or less means none.
+// with no header lines gives an empty list) and the body. A time-out of 0 or less means none for
+// the whole transfer; looking up the name and connecting are always limited to 5 s. Stopping never
+// waits for a name lookup under way.
 class CurlHttpClient : public HttpClient {
  public:
   CurlHttpClient();

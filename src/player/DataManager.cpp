@@ -58,6 +58,7 @@ void DataManager::Init() {
 }
 
 void DataManager::Update() {
+  if (_writer.HasFailures()) collectWriteFailures();
   if (!_isLoading) return;
   _loadingSeconds += engine::Time::DeltaTime();
   if (_loadingSeconds > LoadingStepSeconds) {
@@ -179,7 +180,9 @@ void DataManager::SaveStorageData() {
     return;
   }
   try {
-    engine::WriteFileAtomically(SavePath(), Utilites::Encrypt(Parser::Parse(_storageData, Parser::TopLevel), key));
+    // The directory is looked up (and made if missing) for every save: it may be changed or removed
+    // while the game runs. That costs one look at the file system.
+    _writer.Write(SavePath(), Utilites::Encrypt(Parser::Parse(_storageData, Parser::TopLevel), key));
   } catch (const std::exception& e) {
     // The record is still whole in memory; the save timer tries again.
     _needSaving = true;
@@ -187,8 +190,26 @@ void DataManager::SaveStorageData() {
   }
 }
 
+void DataManager::collectWriteFailures() {
+  const auto failures = _writer.TakeFailures();
+  if (failures.empty()) return;
+  // The record is still whole in memory; the save timer tries again.
+  _needSaving = true;
+  for (const auto& failure : failures) MM::DebugManager().LogError("The save could not be written: " + failure.reason);
+}
+
+void DataManager::FlushSaves() {
+  _writer.Drain();
+  collectWriteFailures();
+}
+
+void DataManager::OnApplicationPause(bool pauseStatus) {
+  if (pauseStatus) FlushSaves();
+}
+
 void DataManager::ResetStorageData() {
   _storageData = tolvex::StorageData(MM::TimerManager().ServerTime());
+  _writer.Drain();  // an older save still on its way must not land after the deletion
   try {
     std::filesystem::remove(SavePath());
   } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 #include "core/IService.h"
 #include "core/ITimerManager.h"
 #include "core/IDataManager.h"
+#include "engine/FileWriter.h"
 
 namespace tolvex {
 
@@ -19,7 +20,10 @@ namespace tolvex {
 //
 // A save that cannot be read is never overwritten: it is moved aside as "Sounds.txt.unreadable-N"
 // and the fresh record is used. Every write goes through a temporary file and a rename, so a crash
-// leaves the old save or the new one.
+// leaves the old save or the new one. The save text is made on the caller's thread; the write runs
+// on a background writer (saves that pile up are merged into the newest), which is drained when the
+// app pauses and when the service goes. A failed write keeps the old file and is tried again by the
+// next save tick.
 class DataManager : public IDataManager, public IService {
  public:
   static constexpr const char* SaveFileName = "Sounds.txt";
@@ -61,6 +65,11 @@ class DataManager : public IDataManager, public IService {
   // The save timer: saves when NeedSaving is set, and clears it.
   void TimerToSavePlayerData(const TimerParameters& parameters);
 
+  // Pausing finishes the saves under way: the app may not come back.
+  void OnApplicationPause(bool pauseStatus) override;
+  // Returns once every save asked for is on disk (or has failed, which sets NeedSaving).
+  void FlushSaves();
+
  private:
   void runLoadingStep(int step);
   // Loading step 0: the record from the data directory, else from the second place, else the
@@ -75,6 +84,8 @@ class DataManager : public IDataManager, public IService {
   void keepUnreadable(const std::string& path, bool isSavePath, const std::string& why);
   void writeEmptyFile(const std::string& path);
   void finishLoading();
+  // Failed background writes: logged, and the next save tick tries again.
+  void collectWriteFailures();
 
   SharedRandom _random;
   std::string _fileName;
@@ -88,6 +99,8 @@ class DataManager : public IDataManager, public IService {
   float _loadingSeconds = 0.0f;
   bool _isLoading = false;
   bool _isLoaded = false;
+  // Last, so that it is drained and stopped before anything else goes.
+  engine::FileWriter _writer;
 };
 
 }  // namespace tolvex

@@ -144,11 +144,14 @@ engine::TimeSpan Parser::DeParseTimeSpan(std::string_view text) {
 
 engine::Color Parser::DeParseColor(std::string_view text, int level) {
   requireCompositeLevel(level);
-  const std::vector<std::string_view> parts = split(text, level);
-  if (parts.size() < 4) throw ParserError("\"" + excerpt(text) + "\" is not a colour of four channels");
+  Parts parts(text, level);
+  if (parts.Count() < 4) throw ParserError("\"" + excerpt(text) + "\" is not a colour of four channels");
   float channels[4];
-  for (int i = 0; i < 4; ++i)
-    channels[i] = static_cast<float>(parseUnsigned(parts[i], 255, "colour channel (0 to 255)")) / 255.0f;
+  for (float& channel : channels) {
+    std::string_view part;
+    parts.Next(part);
+    channel = static_cast<float>(parseUnsigned(part, 255, "colour channel (0 to 255)")) / 255.0f;
+  }
   return engine::Color(channels[0], channels[1], channels[2], channels[3]);
 }
 
@@ -178,22 +181,8 @@ void Parser::appendTimeSpan(std::string& out, engine::TimeSpan value) {
   }
 }
 
-std::string_view Parser::separator(int index) {
-  if (index < 0 || index >= static_cast<int>(splitChars.size()))
-    throw ParserError("nesting level " + std::to_string(index - 1) + " has no separator for a composite value");
-  return splitChars[static_cast<std::size_t>(index)];
-}
-
-std::vector<std::string_view> Parser::split(std::string_view text, int level) {
-  const std::string_view sep = separator(level + 1);
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  for (std::size_t at = text.find(sep); at != std::string_view::npos; at = text.find(sep, start)) {
-    parts.push_back(text.substr(start, at - start));
-    start = at + sep.size();
-  }
-  parts.push_back(text.substr(start));
-  return parts;
+void Parser::noSeparator(int index) {
+  throw ParserError("nesting level " + std::to_string(index - 1) + " has no separator for a composite value");
 }
 
 void Parser::requireLevel(int level) {

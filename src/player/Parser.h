@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <map>
@@ -52,8 +53,12 @@ class Parser {
   template <class T>
   static std::string Parse(const T& value, int level = TopLevel) {
     requireLevel(level);
+    // Texts of one type are much alike in length: start at the longest one written so far.
+    static thread_local std::size_t longest = 0;
     std::string out;
+    out.reserve(longest);
     write(out, value, level);
+    if (out.size() > longest) longest = out.size();
     return out;
   }
   // A parameter that is null and of no particular type: logged, and written "null".
@@ -153,9 +158,9 @@ class Parser {
       list.push_back(read<T>(kNull, level + 1));
       return list;
     }
-    const std::vector<std::string_view> parts = split(text, level);
-    list.reserve(parts.size());
-    for (std::string_view part : parts) list.push_back(read<T>(part, level + 1));
+    Parts parts(text, level);
+    list.reserve(parts.Count());
+    for (std::string_view part; parts.Next(part);) list.push_back(read<T>(part, level + 1));
     return list;
   }
 
@@ -165,12 +170,12 @@ class Parser {
     if (text == kNull) return std::nullopt;
     std::map<K, V> dictionary;
     if (text.empty()) return dictionary;
-    const std::vector<std::string_view> parts = split(text, level);
-    if (parts.size() % 2 != 0)
-      throw ParserError("a dictionary text has an odd number of parts (" + std::to_string(parts.size()) + ")");
-    for (std::size_t i = 0; i < parts.size(); i += 2) {
-      if (!dictionary.emplace(readKey<K>(parts[i], level + 1), read<V>(parts[i + 1], level + 1)).second)
-        throw ParserError("the dictionary key \"" + excerpt(parts[i]) + "\" appears twice");
+    Parts parts(text, level);
+    if (const std::size_t count = parts.Count(); count % 2 != 0)
+      throw ParserError("a dictionary text has an odd number of parts (" + std::to_string(count) + ")");
+    for (std::string_view key, value; parts.Next(key) && parts.Next(value);) {
+      if (!dictionary.emplace(readKey<K>(key, level + 1), read<V>(value, level + 1)).second)
+        throw ParserError("the dictionary key \"" + excerpt(key) + "\" appears twice");
     }
     return dictionary;
   }
@@ -183,15 +188,17 @@ class Parser {
       if (text == kNull) return std::nullopt;
       R record{};
       if (text.empty()) return record;
-      const std::vector<std::string_view> parts = split(text, level);
+      Parts parts(text, level);
       constexpr std::size_t count = WrittenFieldCount<R>();
-      if (parts.size() < count)
-        throw ParserError("a record of " + std::to_string(count) + " members cannot be read from " +
-                          std::to_string(parts.size()) + " part(s)");
-      std::size_t i = 0;
+      std::size_t found = 0;
       ForEachWrittenField<R>([&](const auto& field) {
         using M = typename std::remove_cvref_t<decltype(field)>::Type;
-        field.Set(record, read<M>(parts[i++], level + 1));
+        std::string_view part;
+        if (!parts.Next(part))
+          throw ParserError("a record of " + std::to_string(count) + " members cannot be read from " +
+                            std::to_string(found) + " part(s)");
+        ++found;
+        field.Set(record, read<M>(part, level + 1));
       });
       return record;
     } catch (const std::exception& e) {
@@ -342,9 +349,59 @@ class Parser {
   static void appendTimeSpan(std::string& out, engine::TimeSpan value);
 
   // The separator of index `index`; throws when there is none (a composite at level 9 or beyond).
-  static std::string_view separator(int index);
-  // The parts of a composite text at `level`, split at every separator of index level + 1.
-  static std::vector<std::string_view> split(std::string_view text, int level);
+  static std::string_view separator(int index) {
+    if (index < 0 || index >= static_cast<int>(splitChars.size())) noSeparator(index);
+    return splitChars[static_cast<std::size_t>(index)];
+  }
+  [[noreturn]] static void noSeparator(int index);
+
+  // The parts of a composite text at `level`, split at every separator of index level + 1 and
+  // handed out one at a time, so reading needs no list of them. The separators' last bytes differ
+  // from one another, so the search looks for that byte and then checks the whole separator.
+  class Parts {
+   public:
+    Parts(std::string_view text, int level) : text_(text), separator_(separator(level + 1)) {}
+    // The next part; false once all have been handed out.
+    bool Next(std::string_view& part) {
+      if (done_) return false;
+      const std::size_t at = find(position_);
+      if (at == std::string_view::npos) {
+        part = text_.substr(position_);
+        done_ = true;
+      } else {
+        part = text_.substr(position_, at - position_);
+        position_ = at + separator_.size();
+      }
+      return true;
+    }
+    // How many parts the whole text has (at least one).
+    std::size_t Count() const {
+      std::size_t count = 1;
+      for (std::size_t at = find(0); at != std::string_view::npos; at = find(at + separator_.size())) ++count;
+      return count;
+    }
+
+   private:
+    std::size_t find(std::size_t from) const {
+      const std::size_t width = separator_.size();
+      const char* const begin = text_.data();
+      const char* const end = begin + text_.size();
+      for (const char* at = begin + from + width - 1; at < end; ++at) {
+        at = static_cast<const char*>(std::memchr(at, separator_[width - 1], static_cast<std::size_t>(end - at)));
+        if (at == nullptr) break;
+        const char* const start = at + 1 - width;
+        std::size_t i = 0;
+        while (i + 1 < width && start[i] == separator_[i]) ++i;
+        if (i + 1 == width) return static_cast<std::size_t>(start - begin);
+      }
+      return std::string_view::npos;
+    }
+
+    std::string_view text_;
+    std::string_view separator_;
+    std::size_t position_ = 0;
+    bool done_ = false;
+  };
   static void requireLevel(int level);
   static void requireCompositeLevel(int level);
 

@@ -54,9 +54,8 @@ TEST(GameStart, OfflineRunGoesFromTheSplashThroughStartLoadingIntoTheTutorial) {
     const std::size_t last = run.out.rfind("=== ");
     EXPECT_EQ(run.out.compare(last, 13, "=== Tutorial "), 0) << run.out;
     EXPECT_NE(run.out.find("tutorialpage\n", last), std::string::npos) << run.out;
-    EXPECT_EQ(run.requested, (std::vector<std::string>{"https://geolocation.tolvex.example/",
-                                                       "https://connectivitycheck.gstatic.com/generate_204"}))
-        << "the services started in StartLoading";
+    EXPECT_EQ(run.requested, (std::vector<std::string>{"https://connectivitycheck.gstatic.com/generate_204"}))
+        << "the services started in StartLoading; the shipped location address is a placeholder and never asked";
   }
   const Outcome touched = play({"--offline"}, "tap\n");
   EXPECT_NE(touched.out.find("=== StartLoading  t=1.00s ===\nstartloadingpage\n  TOLVEX\n"),

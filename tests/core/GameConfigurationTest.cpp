@@ -57,7 +57,7 @@ TEST_F(Configuration, OfflineByDefaultWithTheShippedKeysAndAddresses) {
   for (const std::string& host : settings.hosts) EXPECT_FALSE(host.empty());
   std::vector<std::string> asked;
   for (const auto& sent : http->Requests()) asked.push_back(sent.url);
-  EXPECT_EQ(asked, (std::vector<std::string>{settings.geoLocationLink, settings.internetCheckLink}));
+  EXPECT_EQ(asked, (std::vector<std::string>{settings.internetCheckLink})) << "the location address is a placeholder";
 }
 
 TEST_F(Configuration, LaterSourcesWinSettingBySetting) {

@@ -120,6 +120,37 @@ TEST_F(Connectivity, LocationComesFromTheGeoPage) {
   }
 }
 
+TEST(ConnectivityCheck, PlaceholderAddressesAreNotConfigured) {
+  const std::pair<const char*, bool> cases[] = {
+      {"http://[2001:db8::1]:8080/generate_204", true},
+      {"http://check.test/generate_204", true},
+      {"https://203.0.113.7:8443/x", true},
+      {"https://notexample.com/", true},
+      {"", false},
+      {"https://", false},
+      {"https://geolocation.tolvex.example/", false},
+      {"https://EXAMPLE.com./x", false},
+      {"http://user@host.invalid:80/", false},
+      {"https://www.example.net?q=1", false},
+  };
+  for (const auto& [address, configured] : cases) EXPECT_EQ(ConnectivityCheck::IsConfigured(address), configured) << address;
+}
+
+TEST_F(Connectivity, PlaceholderAddressesSendNothing) {
+  engine::LogCapture log;
+  eng->Scenes().AddScene("StartLoading", sceneYaml("SCENE_START_LOADING",
+                                                   "        internetCheckLink: \"\"\n"
+                                                   "        geoLocationLink: https://geo.tolvex.example/\n"));
+  start("StartLoading");
+  run(10.0);
+  EXPECT_TRUE(http->Requests().empty());
+  ASSERT_TRUE(tolvex::MM::NetworkManager().Location());
+  EXPECT_EQ(*tolvex::MM::NetworkManager().Location(), ", ");
+  int said = 0;
+  for (const auto& line : log.Lines()) said += line.find("No connectivity-check address") != std::string::npos;
+  EXPECT_EQ(said, 1) << "one line, not one per period";
+}
+
 TEST(LocationPage, ReadsTheValueCellAfterEachLabel) {
   struct Case {
     const char* page;

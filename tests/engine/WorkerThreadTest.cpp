@@ -34,3 +34,16 @@ TEST(WorkerThread, StopWakesASleepingThread) {
   }  // the destructor must not wait an hour
   SUCCEED();
 }
+
+TEST(WorkerThread, FramesWithNothingDueLeaveASleeperAlone) {
+  engine::Engine eng;
+  std::atomic<int> seconds{0};
+  auto worker = eng.StartWorker([&](engine::WorkerContext& ctx) {
+    while (ctx.Sleep(1.0)) ++seconds;
+  });
+  for (int frame = 0; frame < 10'000; ++frame) eng.Step(1.0 / 60);
+  EXPECT_EQ(seconds, 166);
+  // One wake-up per second that came due, not one per frame (a rare spurious one aside).
+  EXPECT_LT(eng.GetVirtualClock()->SleeperWakeups(), 200u);
+  eng.Quit();
+}

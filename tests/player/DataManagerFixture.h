@@ -87,9 +87,19 @@ class DataManagerTest : public coretest::ServiceTest {
     tolvex::GameClient::DestroyInstance();
     load();
   }
+  // One frame, after which the saves it asked for are on disk: the writes run in the background.
+  void frame(double seconds = 1.0 / 60.0) {
+    ServiceTest::frame(seconds);
+    data().FlushSaves();
+  }
   // Frames until the save timer has run at least once more.
   void nextSaveTick() {
     for (int i = 0; i < 8; ++i) frame(0.125);
+  }
+  // A save asked for now, on disk when this returns.
+  void saveNow() {
+    data().SaveStorageData();
+    data().FlushSaves();
   }
 
   fs::path savePath() const { return root / "data" / "Sounds.txt"; }

@@ -42,7 +42,7 @@ TEST_F(DataManagerSaveTest, SaveFileMatchesAnIndependentCipher) {
   record.TimeResetClientGetBonus = engine::DateTime(639091296000000000);
   ASSERT_EQ(Parser::Parse(record), kVectorPlain);
 
-  data().SaveStorageData();
+  saveNow();
   EXPECT_EQ(readFile(savePath()), kVectorCipher) << "one line of Base64: no byte-order mark, no line break";
 }
 
@@ -50,7 +50,7 @@ TEST_F(DataManagerSaveTest, CrashBetweenWritingAndRenamingLosesNothing) {
   load();
   data().SetStorageUniqID("p-crash");
   data().StorageData().wheelSpinsCounter = 5;
-  data().SaveStorageData();
+  saveNow();
   const StorageData saved = data().StorageData();
 
   // The next save dies after writing part of its temporary file, before the rename.
@@ -66,7 +66,7 @@ TEST_F(DataManagerSaveTest, CrashBetweenWritingAndRenamingLosesNothing) {
   EXPECT_EQ(data().StorageData(), expected) << "the last whole save";
   EXPECT_FALSE(fs::exists(savePath().string() + ".unreadable-1"));
 
-  data().SaveStorageData();
+  saveNow();
   EXPECT_EQ(decipherSave(savePath()), expected);
   EXPECT_FALSE(fs::exists(savePath().string() + ".tmp")) << "the torn temporary file is replaced and renamed";
 }
@@ -74,7 +74,7 @@ TEST_F(DataManagerSaveTest, CrashBetweenWritingAndRenamingLosesNothing) {
 TEST_F(DataManagerSaveTest, FailedWriteKeepsTheOldSaveAndTriesAgain) {
   load();
   data().SetStorageUniqID("p-old");
-  data().SaveStorageData();
+  saveNow();
   const std::string before = readFile(savePath());
 
   writeFile(root / "not-a-folder", "");
@@ -91,19 +91,36 @@ TEST_F(DataManagerSaveTest, FailedWriteKeepsTheOldSaveAndTriesAgain) {
   EXPECT_FALSE(data().NeedSaving());
 }
 
+TEST_F(DataManagerSaveTest, PausingOrClosingFinishesTheSavesUnderWay) {
+  load();
+  for (const char* id : {"p-1", "p-2", "p-paused"}) {
+    data().SetStorageUniqID(id);
+    data().SaveStorageData();  // handed to the background writer
+  }
+  data().OnApplicationPause(true);
+  EXPECT_EQ(decipherSave(savePath()).uniqID, "p-paused") << "the last save asked for is the one on disk";
+
+  data().SetStorageUniqID("p-closed");
+  data().SaveStorageData();
+  tolvex::GameClient::DestroyInstance();
+  EXPECT_EQ(decipherSave(savePath()).uniqID, "p-closed");
+}
+
 TEST_F(DataManagerSaveTest, ResetStartsAFreshRecordAndSavesIt) {
   load();
   data().SetStorageUniqID("p-refused");
   data().StorageData().isTutorComplete = true;
-  data().SaveStorageData();
+  saveNow();
 
   data().ResetStorageData();
+  data().FlushSaves();
   const StorageData fresh(eng->LocalNow());
   EXPECT_EQ(data().StorageData(), fresh);
   EXPECT_EQ(decipherSave(savePath()), fresh);
 
   fs::remove(savePath());
   data().ResetStorageData();
+  data().FlushSaves();
   EXPECT_EQ(decipherSave(savePath()), fresh) << "also with no file to delete";
 }
 
@@ -113,6 +130,7 @@ TEST_F(DataManagerSaveTest, ResetBeforeTheSaveIsReadDeletesItAndWritesNothing) {
   writeFile(savePath(), Utilites::Encrypt(Parser::Parse(saved), kKey));
   start();
   data().ResetStorageData();
+  data().FlushSaves();
   EXPECT_FALSE(fs::exists(savePath()));
   for (int i = 0; i < 4; ++i) frame(0.125);
   EXPECT_EQ(data().StorageData().uniqID, "");
@@ -129,7 +147,7 @@ TEST_F(DataManagerSaveTest, WithoutAMessageKeyNothingIsWritten) {
 
   data().NeedSaving(true);
   nextSaveTick();
-  data().SaveStorageData();
+  saveNow();
   EXPECT_EQ(readFile(savePath()), Parser::Parse(saved)) << "refused, not written in the clear";
 
   // A save enciphered under a key this run lacks is set aside, never overwritten.
@@ -150,6 +168,7 @@ TEST_F(DataManagerSaveTest, MessageKeyNeverReachesTheLog) {
   writeFile(savePath(), Utilites::Encrypt("not a record", kKey));
   restart();
   data().ResetStorageData();
+  data().FlushSaves();
   ASSERT_FALSE(log.Lines().empty());
   for (const std::string& line : log.Lines()) EXPECT_EQ(line.find(kKey), std::string::npos) << line;
 }

@@ -55,7 +55,7 @@ TEST_F(DataManagerTest, FirstStartLoadsInTwoStepsOnGatheredFrameTime) {
   EXPECT_TRUE(fs::exists(savePath())) << "step 0 leaves an empty file where none was";
   EXPECT_EQ(readFile(savePath()), "");
   EXPECT_FALSE(dm.LoadingParts()[0]);
-  dm.SaveStorageData();
+  saveNow();
   EXPECT_EQ(readFile(savePath()), "") << "no save before the loading has finished";
 
   frame(0.1);
@@ -73,7 +73,7 @@ TEST_F(DataManagerTest, FirstStartLoadsInTwoStepsOnGatheredFrameTime) {
   for (int i = 0; i < 30; ++i) frame(0.1);
   EXPECT_EQ(loadedEvents, 1) << "raised once";
 
-  dm.SaveStorageData();
+  saveNow();
   EXPECT_EQ(decipherSave(savePath()), dm.StorageData());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,12 +59,21 @@ class MarketTest : public coretest::UIServiceTest {
   }
 
   // The actions queued for the server since the last call, each applied as the server's echo when `echo` is set.
+  // The client rules of the trade wheel act on the same clock (they have tests of their own); their
+  // actions are echoed like the others but left out of what is returned.
   std::vector<tolvex::SyncData> takeQueued(bool echo) {
     std::vector<tolvex::SyncData> queued;
     queued.swap(network.queued);
     if (echo)
       for (const tolvex::SyncData& data : queued) players().PlayerDataWasSync(data);
+    std::erase_if(queued, [](const tolvex::SyncData& data) { return isClientRuleAction(data.actionToInvoke); });
     return queued;
+  }
+  static bool isClientRuleAction(const std::string& name) {
+    static const std::set<std::string> clientRules = {
+        "AddBonus", "AddBonusMessage", "ChangeDaily", "ClientUnavalible", "RemoveBonusMessage",
+        "RemovePlayerMessages", "ResetClient", "SetTimeCash", "SetTimingCash"};
+    return clientRules.contains(name);
   }
   static std::vector<std::string> namesOf(const std::vector<tolvex::SyncData>& actions) {
     std::vector<std::string> names;
