@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/UILineRenderer.h"
+#include "player/New.h"
 #include "player/Player.h"
 #include "player/Tournament.h"
 #include "trading/IStockMarketManager.h"
@@ -50,6 +53,36 @@ std::string colourName(Color c) {
 
 class PersonalTradeFrontEndTest : public apptest::OfflineGame {
  protected:
+  void SetUp() override { PersonalTradePage::isNextItemWasShown = false; }
+  void TearDown() override {
+    OfflineGame::TearDown();
+    PersonalTradePage::isNextItemWasShown = false;
+  }
+  // From the main menu through the chooser to the personal-trade page; `before` runs in the main menu.
+  template <class F>
+  void enterFromMainMenu(F before) {
+    start("MainMenu");
+    run(3.0);
+    before();
+    tap(kHome);
+    tap(kChooser + "Button_TradeMy");
+    run(3.0);
+    ASSERT_TRUE(at("Canvas/personaltradepage")->ActiveSelf());
+  }
+  // The player's news: `count` broken items of stocks 0, 1, 2, ... and the pending one last.
+  static void news(std::size_t count) {
+    std::vector<tolvex::New>& items = player().news;
+    const tolvex::New pending = items.back();
+    items.clear();
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+      tolvex::New item;
+      item.stockID = static_cast<int32_t>(i % 11);
+      item.isGood = i % 2 == 0;
+      item.appearTime = tolvex::MM::TimerManager().ServerTime() - engine::TimeSpan(static_cast<int>(count - i), 0, 0);
+      items.push_back(item);
+    }
+    items.push_back(pending);
+  }
   // The personal-trade page shown, with the market standing still.
   void openPage() {
     start("PersonalTrade");
@@ -309,6 +342,89 @@ TEST_F(PersonalTradeFrontEndTest, ChooserCountsDownToTheContestEndAndEachButtonL
     run(3.0);
     EXPECT_TRUE(at("Canvas/tradewheelpage")->ActiveSelf());
   }
+}
+
+TEST_F(PersonalTradeFrontEndTest, ShowOpensTheNewestBrokenNewsWhoseTileShowsItsStock) {
+  struct Case {
+    std::size_t entries;
+    int32_t newestStock;  // of entry entries - 2
+    const char* logo;     // of the news popup's tile; none for no popup
+  };
+  for (const Case& c : {Case{1, 0, nullptr}, Case{12, 3, "logo_cola"}, Case{12, 99, ""}}) {
+    SCOPED_TRACE(std::to_string(c.entries) + " entries, newest of stock " + std::to_string(c.newestStock));
+    enterFromMainMenu([&] {
+      news(c.entries);
+      if (c.entries >= 2) player().news[c.entries - 2].stockID = c.newestStock;
+    });
+    engine::GameObject* popup = at("Canvas/newspopup");
+    EXPECT_EQ(popup->ActiveSelf(), c.logo != nullptr);
+    if (c.logo == nullptr) continue;
+    EXPECT_EQ(market().CachNewsStockNum(), c.newestStock);
+    EXPECT_EQ(sprite("Canvas/newspopup/Panel_ClientBuySell/Panel_Stock/Image_Mask/Image_CompanyLogo"), c.logo)
+        << "a stock number outside the list shows no logo";
+    int rows = 0;
+    for (int r = 0; r < PersonalTradePage::NewsRowCount; ++r)
+      rows += at(kPage + "Panel_News/Panel_News/ScrollRect_News/Panel_NewsParent/Panel_News_" + std::to_string(r))
+                  ->ActiveSelf();
+    EXPECT_EQ(rows, 12);
+  }
+}
+
+TEST_F(PersonalTradeFrontEndTest, NewsShadowsFollowTheScrollFromTheFifthEntry) {
+  const std::string list = kPage + "Panel_News/Panel_News/ScrollRect_News/";
+  struct Case {
+    std::size_t entries;
+    float scroll;
+    bool top, bottom;
+  };
+  for (const Case& c : {Case{4, 600, false, false}, Case{5, 243, false, true}, Case{5, 281, true, false},
+                        Case{12, 600, true, false}, Case{12, 584, true, true}}) {
+    SCOPED_TRACE(std::to_string(c.entries) + " entries at " + std::to_string(c.scroll));
+    enterFromMainMenu([&] { news(c.entries); });
+    at(list + "Panel_NewsParent")->transform().anchoredPosition.y = c.scroll;
+    run(0.3);
+    EXPECT_EQ(at(list + "Panel_TopShadow")->ActiveSelf(), c.top);
+    EXPECT_EQ(at(list + "Panel_BtmShadow")->ActiveSelf(), c.bottom);
+  }
+}
+
+TEST_F(PersonalTradeFrontEndTest, BannerBlinksThreeTimesThenShowsTheSentenceForTwoSeconds) {
+  enterFromMainMenu([] {});
+  const std::string banner = kPage + "Panel_Goldie/TextBackground/Text_Select";
+  std::vector<std::pair<double, std::string>> changes;
+  std::string last = text(banner);
+  for (double t = 0; t < 8.0; t += 0.05) {
+    run(0.05);
+    if (const std::string now = text(banner); now != last) changes.emplace_back(t, last = now);
+  }
+  const std::string large = "SELECT A STOCK", sentence = "SELECT A STOCK TO BUY OR SELL";
+  auto first = std::find_if(changes.begin(), changes.end(), [&](const auto& c) { return c.second == sentence; });
+  ASSERT_NE(first, changes.end());
+  ASSERT_GE(changes.end() - first, 8);
+  const std::vector<std::string> cycle = {sentence, large, "", large, "", large, "", sentence};
+  for (std::size_t i = 0; i < cycle.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(first[static_cast<long>(i)].second, cycle[i]);
+    if (i == 0) continue;
+    EXPECT_NEAR(first[static_cast<long>(i)].first - first[static_cast<long>(i) - 1].first, i == 1 ? 2.0 : 0.2, 0.06);
+  }
+}
+
+TEST_F(PersonalTradeFrontEndTest, NextItemOfferComesOnceAndHidesTheTradePopups) {
+  enterFromMainMenu([] { tolvex::MM::PlayerManager().CanBuyNewItem(true); });
+  EXPECT_TRUE(at("Canvas/niceinvestingpopup")->ActiveSelf()) << "the offline player can buy the next item";
+  EXPECT_TRUE(at(kGraph + "/Panel_BonusChallenge")->ActiveSelf());
+  EXPECT_TRUE(PersonalTradePage::isNextItemWasShown);
+  at("Canvas/niceinvestingpopup")->SetActive(false);
+  tap(kPage + "Panel_Stocks/Panel_Stock_2");
+  ASSERT_TRUE(at("Canvas/personaltradebuysellpopup")->ActiveSelf());
+  market().CanBuyNewItemEvent().Raise();
+  EXPECT_TRUE(at("Canvas/personaltradebuysellpopup")->ActiveSelf()) << "once until the next trade";
+  EXPECT_FALSE(at("Canvas/niceinvestingpopup")->ActiveSelf());
+  PersonalTradePage::isNextItemWasShown = false;  // as a finished trade leaves it
+  market().CanBuyNewItemEvent().Raise();
+  EXPECT_FALSE(at("Canvas/personaltradebuysellpopup")->ActiveSelf());
+  EXPECT_TRUE(at("Canvas/niceinvestingpopup")->ActiveSelf());
 }
 
 }  // namespace
