@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/SpriteContainer.h"
 #include "core/ErrorReport.h"
 #include "core/INetworkManager.h"
 #include "core/IPlayerManager.h"
@@ -87,14 +86,22 @@ void StockPanel::Bind(int32_t num) {
   Follow();
 }
 
-void StockPanel::SetLogo() {
-  engine::Image* logo = _imageLogo.Get();
+SpritePtr StockPanel::LogoOf(int32_t num) {
   Main* main = Main::Instance();
   SpriteContainer* sprites = main != nullptr ? main->spritesContainer.Get() : nullptr;
-  if (logo == nullptr || sprites == nullptr) return;
-  const auto company = static_cast<Enumerators::CompanyName>(_num);
-  logo->SetSprite(sprites->GetLogo(company));
-  logo->transform().localScale = SpriteContainer::GetLogoSize(company);
+  if (sprites == nullptr) return nullptr;
+  if (num < 0 || static_cast<std::size_t>(num) >= sprites->stock.size()) {
+    ReportError("no company logo for stock " + std::to_string(num));
+    return nullptr;
+  }
+  return sprites->GetLogo(static_cast<Enumerators::CompanyName>(num));
+}
+
+void StockPanel::SetLogo() {
+  engine::Image* logo = _imageLogo.Get();
+  if (logo == nullptr || Main::Instance() == nullptr) return;
+  logo->SetSprite(LogoOf(_num));
+  logo->transform().localScale = SpriteContainer::GetLogoSize(static_cast<Enumerators::CompanyName>(_num));
 }
 
 void StockPanel::Follow() {

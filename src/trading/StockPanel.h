@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "content/SpriteContainer.h"
 #include "core/Subscriptions.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
@@ -24,6 +25,9 @@ class StockPanel {
  public:
   // The shares label of a held stock.
   static constexpr engine::Color yellowColor{226 / 255.0f, 227 / 255.0f, 0.0f, 1.0f};
+
+  // The logo of stock `num`; none, and a report, for a number outside the companies (the server sends some).
+  static SpritePtr LogoOf(int32_t num);
 
   // The page's tile for stock `stockNum`: binds the child "Panel_Stock_" + stockNum of `panelStocks`, fills it,
   // makes it tappable and follows the market's price changes. Throws UIObjectMissing for a missing widget.

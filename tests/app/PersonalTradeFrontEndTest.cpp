@@ -9,6 +9,7 @@
 
 #include "OfflineGame.h"
 #include "content/Item.h"
+#include "core/IDataManager.h"
 #include "core/INetworkManager.h"
 #include "core/IPlayerManager.h"
 #include "core/IStateManager.h"
@@ -425,6 +426,32 @@ TEST_F(PersonalTradeFrontEndTest, NextItemOfferComesOnceAndHidesTheTradePopups) 
   market().CanBuyNewItemEvent().Raise();
   EXPECT_FALSE(at("Canvas/personaltradebuysellpopup")->ActiveSelf());
   EXPECT_TRUE(at("Canvas/niceinvestingpopup")->ActiveSelf());
+}
+
+TEST_F(PersonalTradeFrontEndTest, HelpPopupOpensOnceTheFirstRunHintsAreDoneUntilSeen) {
+  struct Case {
+    bool firstRunHints;
+    int seen;
+    bool shown;
+  };
+  for (const Case& c : {Case{true, 0, false}, Case{false, 0, true}, Case{false, 1, false}}) {
+    SCOPED_TRACE(std::to_string(c.firstRunHints) + " " + std::to_string(c.seen));
+    enterFromMainMenu([&] {
+      tolvex::MM::DataManager().StorageData().isShowTutorPanels = c.firstRunHints;
+      engine::SettingsStore::Instance().SetInt("isShowTutorPop", c.seen);
+    });
+    EXPECT_EQ(at("Canvas/tutorpopup")->ActiveSelf(), c.shown);
+  }
+}
+
+TEST_F(PersonalTradeFrontEndTest, RulesAndHomeButtons) {
+  openPage();
+  tap(kPage + "Panel_MyStocks/RulesButtonParent/RulesButton");
+  EXPECT_TRUE(at("Canvas/howtoinvestpopup")->ActiveSelf());
+  tap(kPage + "HomeButtonParent/HomeButton");
+  EXPECT_EQ(tolvex::MM::StateManager().AppState(), ApplicationState::STATE_MAIN_MENU);
+  run(3.0);
+  EXPECT_TRUE(at("Canvas/mainmenupage")->ActiveSelf());
 }
 
 }  // namespace
