@@ -5,6 +5,7 @@
 #include "core/Utilites.h"
 #include "trading/IStockMarketManager.h"
 #include "trading/StockTexts.h"
+#include "trading/WeakTap.h"
 
 namespace tolvex {
 
@@ -18,10 +19,7 @@ MyStocksHomePanel::MyStocksHomePanel(const engine::GameObject& panelObject) {
   _imageTrade = &UILookup::Widget<engine::Image>(panelObject, "Button_Trade/Image_Colored");
   _buttonTrade = &UILookup::Widget<engine::Button>(panelObject, "Button_Trade");
   SetData();
-  const std::weak_ptr<MyStocksHomePanel*> alive = _alive;
-  _subs.Add(MM::StockMarketManager().ChangeStocks(), engine::Delegate<>::Bind(this, "changeStocks", [alive] {
-              if (const std::shared_ptr<MyStocksHomePanel*> tile = alive.lock()) (*tile)->SetData();
-            }));
+  _subs.Add(MM::StockMarketManager().ChangeStocks(), WhileAlive(_alive, &MyStocksHomePanel::SetData, "changeStocks"));
 }
 
 void MyStocksHomePanel::SetData() {

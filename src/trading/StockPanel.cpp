@@ -14,6 +14,7 @@
 #include "player/Player.h"
 #include "trading/IStockMarketManager.h"
 #include "trading/StockTexts.h"
+#include "trading/WeakTap.h"
 
 namespace tolvex {
 
@@ -51,12 +52,9 @@ StockPanel::StockPanel(const engine::GameObject& panelStocks, int32_t stockNum) 
   _num = stockNum;
   LinkUI(tile);
   Bind(stockNum);
-  const std::weak_ptr<StockPanel*> alive = _alive;
   engine::Button* button = tile.GetComponent<engine::Button>();
   if (button == nullptr) throw UIObjectMissing(tile.Path() + " (its button)");
-  button->onClick.AddListener(engine::Delegate<>::Bind(this, "tap", [alive] {
-    if (const std::shared_ptr<StockPanel*> tilePanel = alive.lock()) (*tilePanel)->OnClickButtonStock();
-  }));
+  button->onClick.AddListener(WhileAlive(_alive, &StockPanel::OnClickButtonStock, "tap"));
 }
 
 StockPanel::StockPanel(const engine::GameObject& panelStock) {
@@ -105,10 +103,7 @@ void StockPanel::SetLogo() {
 }
 
 void StockPanel::Follow() {
-  const std::weak_ptr<StockPanel*> alive = _alive;
-  _subs.Add(MM::StockMarketManager().ChangeStocks(), engine::Delegate<>::Bind(this, "changeStocks", [alive] {
-              if (const std::shared_ptr<StockPanel*> tile = alive.lock()) (*tile)->OnChangeStocks();
-            }));
+  _subs.Add(MM::StockMarketManager().ChangeStocks(), WhileAlive(_alive, &StockPanel::OnChangeStocks, "changeStocks"));
 }
 
 void StockPanel::SetData(const Stock* stock) {

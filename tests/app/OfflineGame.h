@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -60,11 +61,13 @@ class OfflineGame : public ::testing::Test {
   }
   // Plays the script without settle time and returns what the front-end printed. The front-end ends the engine's
   // run when the script ends, so a test plays one script at most.
-  std::string play(const std::string& script) {
+  // `onTap` runs at every touch and may take it, as a full-screen movie does.
+  std::string play(const std::string& script, std::function<bool()> onTap = {}) {
     std::istringstream in(script);
     std::ostringstream out, err;
     tolvex::FrontEndOptions options;
     options.settleSeconds = 0;
+    options.onTap = std::move(onTap);
     tolvex::TextFrontEnd frontEnd(*eng, options);
     EXPECT_EQ(frontEnd.Run(in, out, err), 0) << err.str();
     return out.str();
