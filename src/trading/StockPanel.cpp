@@ -172,6 +172,9 @@ void StockPanel::ShowConfirm(float price, float avg) {
 void StockPanel::Dispose() {
   _subs.Clear();
   _blink->Stop();
+  // The market keeps the tapped tile only as long as the tile lives.
+  IStockMarketManager& market = MM::StockMarketManager();
+  if (market.CachStockPanel() == this) market.CachStockPanel(nullptr);
 }
 
 void StockPanel::OnClickButtonStock() {

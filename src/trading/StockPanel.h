@@ -44,7 +44,7 @@ class StockPanel {
   void ShowNews();
   // Fills the tile for a finished trade at `price` against the average price `avg`; follows nothing.
   void ShowConfirm(float price, float avg);
-  // Stops following price changes and stops the blink.
+  // Stops following price changes and stops the blink; the market forgets the tile if it was the one tapped.
   void Dispose();
 
   void OnClickButtonStock();

@@ -448,7 +448,10 @@ TEST_F(PersonalTradeFrontEndTest, RulesAndHomeButtons) {
   openPage();
   tap(kPage + "Panel_MyStocks/RulesButtonParent/RulesButton");
   EXPECT_TRUE(at("Canvas/howtoinvestpopup")->ActiveSelf());
+  tap(kPage + "Panel_Stocks/Panel_Stock_1");
+  ASSERT_NE(market().CachStockPanel(), nullptr);
   tap(kPage + "HomeButtonParent/HomeButton");
+  EXPECT_EQ(market().CachStockPanel(), nullptr) << "the tiles went with their page";
   EXPECT_EQ(tolvex::MM::StateManager().AppState(), ApplicationState::STATE_MAIN_MENU);
   run(3.0);
   EXPECT_TRUE(at("Canvas/mainmenupage")->ActiveSelf());
