@@ -11,50 +11,19 @@
 #include "core/IStateManager.h"
 #include "core/ITimerManager.h"
 #include "core/MM.h"
-#include "core/UIFixture.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "player/Player.h"
 #include "player/PlayerManager.h"
-#include "player/PlayerManagerFixture.h"
+#include "player/GameServicesFixture.h"
 
 namespace wheeltest {
 
 // The services over the game's own canvases, offline (actions apply at once) or with a recording network whose
 // actions wait until the test echoes them; the widgets are driven by taps and read by path.
-class WheelUiTest : public coretest::UIServiceTest {
+class WheelUiTest : public playertest::GameServicesTest {
  protected:
-  static inline const engine::DateTime kStart{2026, 5, 4, 10, 0, 0};
-
-  void startOffline() {
-    tolvex::GameSettings::Current().isUseServer = false;
-    client().InitServices();
-  }
-  void startWithServer(uint32_t seed = 3) {
-    tolvex::GameSettings::Current().isUseServer = true;
-    client().InitServices();
-    players().SetNetworkManager(&network);
-    tolvex::MM::NetworkManager().IsCanPlay(true);
-    tolvex::MM::TimerManager().ServerTime(kStart);
-    auto delivered =
-        std::make_shared<tolvex::Player>(tolvex::Player::Default(kStart, tolvex::testing::SeededDraw(seed)));
-    delivered->name = "ann";
-    players().SetPlayer(delivered);
-  }
-  void enter(const std::string& canvas, tolvex::Enumerators::ApplicationState state) {
-    loadCanvas(canvas);
-    tolvex::MM::StateManager().ChangeApplicationState(state);
-  }
-  void second() {
-    eng->Step(1.0);
-    client().FixedUpdate();
-    client().Update();
-  }
-  void seconds(int count) {
-    for (int i = 0; i < count; ++i) second();
-  }
-
   // The queued actions' names (the client rules' own left out), and the queue emptied; `echo` applies them first.
   std::vector<std::string> sent(bool echo = false) {
     std::vector<tolvex::SyncData> queued;
@@ -90,13 +59,6 @@ class WheelUiTest : public coretest::UIServiceTest {
   static std::string rich(const std::string& path) { return at(path)->GetComponent<engine::Text>()->GetText(); }
   static bool shown(const std::string& path) { return at(path) != nullptr && at(path)->ActiveInHierarchy(); }
 
-  static tolvex::PlayerManager& players() {
-    return dynamic_cast<tolvex::PlayerManager&>(tolvex::MM::PlayerManager());
-  }
-  static tolvex::Player& player() { return *tolvex::MM::PlayerManager().Player(); }
-  static engine::DateTime now() { return tolvex::MM::TimerManager().ServerTime(); }
-
-  playertest::RecordingNetwork network;
   std::vector<tolvex::SyncData> lastSent;
 };
 
