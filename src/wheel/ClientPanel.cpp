@@ -421,8 +421,7 @@ void ClientPanel::setRealStock() {
   setText(_textRank, "#" + Utilites::FormatLargeNumbers(player->iFCPowerRank.rank + 1));
 }
 
-void ClientPanel::SetColor_Button_Image(const Player& player, const Client& client) {
-  (void)player;
+void ClientPanel::SetColor_Button_Image(const Client& client) {
   engine::Color colour = Grey;
   SpritePtr picture;
   const SpriteContainer* pictures = sprites();
@@ -457,7 +456,7 @@ void ClientPanel::SetColor_Button_Image(const Player& player, const Client& clie
 
 void ClientPanel::setClient(const Player& player, const Client& client, engine::DateTime serverTime) {
   if (!activeSelf(_panelClient)) setActive(_panelClient, true);
-  SetColor_Button_Image(player, client);
+  SetColor_Button_Image(client);
   setAnimatorOn(_animatorAction, false);
   if (client.status == ClientStatus::CLOSED) {
     setText(_textMessage, "<size=25>REQ. NET WORTH</size>\n<size=47>$" +

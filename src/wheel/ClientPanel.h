@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/ITimerManager.h"
 #include "core/Subscriptions.h"
@@ -94,7 +95,7 @@ class ClientPanel : public BottomScroll::Card {
   void setContest();
   void setRealStock();
   void setClient(const Player& player, const Client& client, engine::DateTime serverTime);
-  void SetColor_Button_Image(const Player& player, const Client& client);
+  void SetColor_Button_Image(const Client& client);
   void colourFrame(engine::Color colour, bool withFace);
   void playSparkle();
   engine::Delegate<> tap(void (ClientPanel::*operation)(), std::string_view key);

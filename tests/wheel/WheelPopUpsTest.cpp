@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/ITradeWheelManager.h"
 #include "core/IUIManager.h"
 #include "core/StorageData.h"
+#include "core/Utilites.h"
 #include "engine/input/UIInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UILineRenderer.h"
@@ -21,6 +23,9 @@
 #include "wheel/ClientMessagePopUp.h"
 #include "wheel/InstantReopenPopUp.h"
 #include "wheel/NewClientOpenedPopUp.h"
+#include "wheel/NiceInvestingPopUp.h"
+#include "content/ContentTables.h"
+#include "content/Item.h"
 
 namespace wheeltest {
 namespace {
@@ -266,6 +271,67 @@ TEST_F(WheelPopUpsTest, TheContestNoticeAndTheStakingWarningOnTheWheel) {
   const tolvex::StorageData& storage = tolvex::MM::DataManager().StorageData();
   EXPECT_TRUE(storage.isSkipInvestAllTradeWheel);
   EXPECT_FALSE(storage.isSkipInvestAllPersonalTrade);
+}
+
+TEST_F(WheelPopUpsTest, TheNextItemOfferShowsItsItemAndItsOkLeadsHome) {
+  startWithServer();
+  enter("MainMenu", ApplicationState::STATE_MAIN_MENU);
+  const std::string next = "Canvas/niceinvestingpopup/Panel_Container/Panel_NextContainer/";
+  auto& table = tolvex::ContentTables::Shared().itemTable;
+  const auto offer = element<tolvex::NiceInvestingPopUp>(Key::POPUP_NICE_INVESTING);
+  const tolvex::Item* girlfriend = table.ItemOf(tolvex::Enumerators::ItemType::GIRLFRIEND, 0);
+  ASSERT_NE(girlfriend, nullptr);
+  offer->SetInfo(*girlfriend);
+  tolvex::MM::UIManager().ShowPopup(Key::POPUP_NICE_INVESTING);
+  EXPECT_EQ(plain(next + "Text_Next"), "NEXT\nGIRLFRIEND");
+  EXPECT_EQ(plain(next + "Text_Brand"), table.smallItem[static_cast<std::size_t>(girlfriend->n)].brand);
+  EXPECT_FALSE(shown(next + "Image_Item"));
+  EXPECT_TRUE(shown(next + "Image_Item1/Image_Item")) << "a girlfriend shows in the second slot only";
+  const tolvex::Item* shoes = table.ItemOf(tolvex::Enumerators::ItemType::SHOES, 1);
+  offer->SetInfo(*shoes);
+  EXPECT_TRUE(shown(next + "Image_Item"));
+  EXPECT_FALSE(shown(next + "Image_Item1"));
+  EXPECT_EQ(plain(next + "Text_Price"), "$ " + tolvex::Utilites::FormatLargeNumbers(shoes->price, false, 1, 0));
+
+  tolvex::NiceInvestingPopUp::isShow = true;
+  tap("Canvas/niceinvestingpopup/Button_Ok");
+  EXPECT_FALSE(tolvex::NiceInvestingPopUp::isShow);
+  EXPECT_FALSE(shown("Canvas/niceinvestingpopup")) << "on the home screen OK only closes";
+  EXPECT_EQ(tolvex::MM::StateManager().AppState(), ApplicationState::STATE_MAIN_MENU);
+
+  enter("PersonalTrade", ApplicationState::STATE_PERSONAL_TRADE);
+  tolvex::NiceInvestingPopUp::isShow = true;
+  tolvex::MM::UIManager().ShowPopup(Key::POPUP_NICE_INVESTING);
+  tap("Canvas/niceinvestingpopup/Button_Ok");
+  EXPECT_EQ(tolvex::MM::StateManager().AppState(), ApplicationState::STATE_MAIN_MENU) << "the item is bought at home";
+  tolvex::NiceInvestingPopUp::isShow = true;
+}
+
+// The tenth collection sends its analytics event once; the counter keeps counting and stops short of overflowing.
+TEST_F(WheelPopUpsTest, TheCollectionCounterSendsItsEventAtTheTenthTap) {
+  startWithServer();
+  enter("MainMenu", ApplicationState::STATE_MAIN_MENU);
+  tolvex::StorageData& storage = tolvex::MM::DataManager().StorageData();
+  const auto& events = dynamic_cast<tolvex::AnalyticManager&>(tolvex::MM::AnalyticManager()).SentEvents();
+  const auto tenTimes = tolvex::Enumerators::AnalyticEvents::tap_collect_tolvex_cash_icon_ten_times;
+  const std::string icon = "Canvas/mainmenupage/Panel_BtmInfo/ScrollRect_BtmInfo/Content";
+  const auto collect = [&] {
+    tolvex::MM::TradeWheelManager().Transforms().clear();
+    player().clients[0].cashToCollect = 5.0f;
+    second();
+    engine::GameObject* dollar = at(icon)->Child(2)->FindChild("Panel_Client/Panel_Opened/Image_Dolar");
+    ASSERT_EQ(UIInput::Tap(*dollar), UIInputResult::Delivered);
+  };
+  storage.collectFlyingCashCounter = 8;
+  collect();
+  EXPECT_EQ(std::count(events.begin(), events.end(), tenTimes), 0);
+  collect();
+  collect();
+  EXPECT_EQ(storage.collectFlyingCashCounter, 11);
+  EXPECT_EQ(std::count(events.begin(), events.end(), tenTimes), 1);
+  storage.collectFlyingCashCounter = 2'147'483'646;
+  collect();
+  EXPECT_EQ(storage.collectFlyingCashCounter, 2'147'482'647);
 }
 
 }  // namespace
