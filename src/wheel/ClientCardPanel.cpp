@@ -88,8 +88,10 @@ void ClientCardPanel::setNameLevelPicture(const Client& shown) {
 }
 
 void ClientCardPanel::setGrey(bool grey) {
-  if (engine::Image* image = _imageCard.Get())
-    image->SetMaterial(grey && sprites() != nullptr ? sprites()->greyscale : engine::ImageMaterial::Normal);
+  if (engine::Image* image = _imageCard.Get()) {
+    const engine::ImageMaterial greyscale = sprites() != nullptr ? sprites()->greyscale : engine::ImageMaterial::Greyscale;
+    image->SetMaterial(grey ? greyscale : engine::ImageMaterial::Normal);
+  }
 }
 
 void ClientCardPanel::SetInfo(const Client& shown, bool noTrade) {

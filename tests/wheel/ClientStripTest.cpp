@@ -308,5 +308,48 @@ TEST_F(ClientStripTest, TheChoosersTradeButtonAcceptsAWaitingOfferOnce) {
   EXPECT_EQ(tolvex::MM::TradeWheelManager().Client()->name, "Bob");
 }
 
+TEST_F(ClientStripTest, TheChooserCountsDownAClosedAccountAndItsArrowsFollowTheRow) {
+  build(true);
+  player().clients[0].status = ClientStatus::UNAVALIABLE;
+  player().clients[0].reopenTime = now() + TimeSpan(0, 0, 2);
+  home();
+  tolvex::MM::UIManager().ShowPopup(tolvex::Enumerators::UIElementEnum::POPUP_SELECT_ACCOUNT);
+  const std::string popup = "Canvas/selectaccountpopup";
+  engine::GameObject* row = at(popup + "/ScrollRectPanel/AccountItemContainer");
+  engine::GameObject* bob = nullptr;
+  for (std::size_t i = 1; i < row->ChildCount(); ++i)
+    if (row->Child(i)->FindChild("Image_Client/Text_Name")->GetComponent<engine::Text>()->GetText() == "Bob" &&
+        row->Child(i)->FindChild("Image_Client/Text_Level")->GetComponent<engine::Text>()->GetText() == "LV 1")
+      bob = row->Child(i);
+  ASSERT_NE(bob, nullptr);
+  EXPECT_FALSE(bob->FindChild("Panel_ClientReady")->ActiveSelf());
+  EXPECT_TRUE(bob->FindChild("Panel_ClientNotReady")->ActiveSelf());
+  EXPECT_EQ(bob->FindChild("Image_Client")->GetComponent<engine::Image>()->Material(),
+            engine::ImageMaterial::Greyscale);
+  EXPECT_FALSE(bob->FindChild("Panel_ClientNotReady/Text_Time")->GetComponent<engine::Text>()->GetText().empty());
+  const auto chooser = std::dynamic_pointer_cast<tolvex::SelectAccountPopUp>(
+      tolvex::MM::UIManager().GetElement(tolvex::Enumerators::UIElementEnum::POPUP_SELECT_ACCOUNT));
+  chooser->ServerTimeUpdate(now() + TimeSpan(0, 0, 3));
+  EXPECT_EQ(bob->FindChild("Panel_ClientNotReady/Text_Time")->GetComponent<engine::Text>()->GetText(), "")
+      << "nothing once the reopen time has passed";
+
+  // Shown at the start: only the right arrow; at the far end only the left one; between them both.
+  EXPECT_TRUE(shown(popup + "/Image_Arrow2"));
+  EXPECT_FALSE(shown(popup + "/Image_Arrow1"));
+  const float cards = static_cast<float>(chooser->clientsCard().size());
+  row->transform().localPosition.x = -(tolvex::SelectAccountPopUp::CardWidth * cards + 1.0f);
+  frame();
+  EXPECT_TRUE(shown(popup + "/Image_Arrow1"));
+  EXPECT_FALSE(shown(popup + "/Image_Arrow2"));
+  row->transform().localPosition.x = -300.0f;
+  frame();
+  EXPECT_TRUE(shown(popup + "/Image_Arrow1"));
+  EXPECT_TRUE(shown(popup + "/Image_Arrow2"));
+  row->transform().localPosition.x = 0.0f;
+  frame();
+  EXPECT_FALSE(shown(popup + "/Image_Arrow1"));
+  EXPECT_TRUE(shown(popup + "/Image_Arrow2"));
+}
+
 }  // namespace
 }  // namespace wheeltest
