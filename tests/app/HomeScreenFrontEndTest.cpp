@@ -77,19 +77,6 @@ class HomeScreenFrontEndTest : public ::testing::Test {
   std::unique_ptr<tolvex::GameHost> host;
 };
 
-// The number of the first action of `screen` whose line holds `what`; "" when none does.
-std::string actionFor(const std::string& screen, const std::string& what) {
-  std::istringstream lines(screen);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.find(what) == std::string::npos) continue;
-    std::istringstream words(line);
-    std::string number;
-    words >> number;
-    return number;
-  }
-  return "";
-}
-
 // The home page's strip shows its seven cards (the offline record has five clients); a touch here sets
 // a flight of bills going from the home page's title to the top bar's, 900 units up.
 TEST_F(HomeScreenFrontEndTest, TheStripsCardsAreActionsAndAFlightOfBillsShowsOnTheScreen) {
