@@ -21,6 +21,7 @@
 #include "trading/IStockMarketManager.h"
 #include "trading/StockTexts.h"
 #include "trading/WeakTap.h"
+#include "wheel/NiceInvestingPopUp.h"
 
 namespace tolvex {
 
@@ -290,7 +291,8 @@ void PersonalTradePage::ShowLastNew() {
 
 void PersonalTradePage::CheckBuyNextItem() {
   IUIManager& ui = MM::UIManager();
-  if (isNextItemWasShown || !ui.GetElement(UIElementEnum::POPUP_NICE_INVESTING)) return;
+  const std::shared_ptr<NiceInvestingPopUp> offer = ui.GetUIClass<NiceInvestingPopUp>(UIElementEnum::POPUP_NICE_INVESTING);
+  if (isNextItemWasShown || !offer) return;
   IPlayerManager& players = MM::PlayerManager();
   const Item* next = players.NextItem();
   if (next == nullptr) {
@@ -305,7 +307,10 @@ void PersonalTradePage::CheckBuyNextItem() {
         UIElementEnum::POPUP_PERSONAL_TRADE_SELL, UIElementEnum::POPUP_PERSONAL_TRADE_NEXT_BUY_SELL,
         UIElementEnum::POPUP_PERSONAL_TRADE_CONFIRM})
     ui.HidePopup(popup);
-  ui.ShowPopup(UIElementEnum::POPUP_NICE_INVESTING);
+  if (NiceInvestingPopUp::isShow) {
+    offer->SetInfo(*next);
+    ui.ShowPopup(UIElementEnum::POPUP_NICE_INVESTING);
+  }
   isNextItemWasShown = true;
 }
 

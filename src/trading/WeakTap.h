@@ -3,23 +3,12 @@
 #include <memory>
 #include <string_view>
 
-#include "core/UIElement.h"
+#include "core/WeakTap.h"
 #include "engine/Delegate.h"
 
 namespace tolvex {
 
-// A tap handler for a page or popup that does not keep the element alive. The scene's widgets outlive the UI set
-// that built the element; a handler that held it would keep it past its set. Once the element is gone the tap does
-// nothing. Equal handlers are those of one element with one key.
-template <class T>
-engine::Delegate<> WeakTap(T* element, void (T::*operation)(), std::string_view key) {
-  std::weak_ptr<UIElement> weak = element->weak_from_this();
-  return engine::Delegate<>::Bind(element, key, [weak, element, operation] {
-    if (const std::shared_ptr<UIElement> alive = weak.lock()) (element->*operation)();
-  });
-}
-
-// The same for a tile or row that is no UI element: `alive` lives exactly as long as the object (a member holding
+// A handler for a tile or row that is no UI element: `alive` lives exactly as long as the object (a member holding
 // the object's own address), and once it is gone the handler does nothing.
 template <class T>
 engine::Delegate<> WhileAlive(const std::shared_ptr<T*>& alive, void (T::*operation)(), std::string_view key) {

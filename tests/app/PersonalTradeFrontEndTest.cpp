@@ -26,6 +26,7 @@
 #include "trading/IStockMarketManager.h"
 #include "trading/PersonalTradePage.h"
 #include "trading/StockPanel.h"
+#include "wheel/NiceInvestingPopUp.h"
 
 namespace {
 
@@ -54,10 +55,14 @@ std::string colourName(Color c) {
 
 class PersonalTradeFrontEndTest : public apptest::OfflineGame {
  protected:
-  void SetUp() override { PersonalTradePage::isNextItemWasShown = false; }
+  // The run-long flags of the next-item offer start as a new run has them.
+  void SetUp() override {
+    PersonalTradePage::isNextItemWasShown = false;
+    tolvex::NiceInvestingPopUp::isShow = true;
+  }
   void TearDown() override {
     OfflineGame::TearDown();
-    PersonalTradePage::isNextItemWasShown = false;
+    SetUp();
   }
   // From the main menu through the chooser to the personal-trade page; `before` runs in the main menu.
   template <class F>
@@ -426,6 +431,16 @@ TEST_F(PersonalTradeFrontEndTest, NextItemOfferComesOnceAndHidesTheTradePopups) 
   market().CanBuyNewItemEvent().Raise();
   EXPECT_FALSE(at("Canvas/personaltradebuysellpopup")->ActiveSelf());
   EXPECT_TRUE(at("Canvas/niceinvestingpopup")->ActiveSelf());
+
+  // Once the player has answered the offer, the check still hides the trade popups but offers nothing.
+  at("Canvas/niceinvestingpopup")->SetActive(false);
+  tolvex::NiceInvestingPopUp::isShow = false;
+  PersonalTradePage::isNextItemWasShown = false;
+  tap(kPage + "Panel_Stocks/Panel_Stock_2");
+  market().CanBuyNewItemEvent().Raise();
+  EXPECT_FALSE(at("Canvas/personaltradebuysellpopup")->ActiveSelf());
+  EXPECT_FALSE(at("Canvas/niceinvestingpopup")->ActiveSelf());
+  EXPECT_TRUE(PersonalTradePage::isNextItemWasShown);
 }
 
 TEST_F(PersonalTradeFrontEndTest, HelpPopupOpensOnceTheFirstRunHintsAreDoneUntilSeen) {
