@@ -135,6 +135,8 @@ void GameServer::fault(std::uint32_t peer, const std::string& what) {
     sendRaw(peer, NetMsg::MessageText(MsgType::S_SendVersion_C, {"1.0"}));
   } else if (what == "restart") {
     sendRaw(peer, NetMsg::MessageText(MsgType::S_Restart, {}));
+  } else if (what == "tournamentEnd") {
+    sendRaw(peer, NetMsg::MessageText(MsgType::S_TournamentEnd_C, {}));
   } else if (what == "dropConnection") {
     _host->Disconnect(peer, engine::enetlink::Kicked);
   }
@@ -180,14 +182,15 @@ GameServer::Fields GameServer::changeData(const Fields& fields) {
 void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, const Fields& f) {
   switch (static_cast<MsgType>(type)) {
     case MsgType::C_GetVersion_S: {
+      const char* canPlay = _options.scenario.canPlay ? kTrue : kFalse;
       const StoredPlayer* player = _players.Find(field(f, 0));
       if (player != nullptr) {
         state.playerId = field(f, 0);
         Fields fields = block(field(f, 0), *player);
-        fields.insert(fields.begin(), {_options.scenario.version, kTrue});
+        fields.insert(fields.begin(), {_options.scenario.version, canPlay});
         answer(peer, MsgType::S_SendVersion_C, fields);
       } else {
-        answer(peer, MsgType::S_SendVersion_C, {_options.scenario.version, kTrue, "NONEID"});
+        answer(peer, MsgType::S_SendVersion_C, {_options.scenario.version, canPlay, "NONEID"});
       }
       break;
     }
@@ -224,7 +227,15 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
       answer(peer, MsgType::S_SetNameResult_C, block(kTrue, player));
       break;
     }
-    case MsgType::C_CheckIsCanPlay_S: answer(peer, MsgType::S_CheckIsCanPlay_C, {kTrue}); break;
+    case MsgType::C_CheckIsCanPlay_S:
+      answer(peer, MsgType::S_CheckIsCanPlay_C, {_options.scenario.canPlay ? kTrue : kFalse});
+      break;
+    case MsgType::C_GetDataOnTournamentEnd_S: {
+      const StoredPlayer* player = _players.Find(field(f, 0));
+      if (player == nullptr) throw std::runtime_error("tournament data for an unknown player");
+      answer(peer, MsgType::S_SendDataOnTournamentEnd_C, block(field(f, 0), *player));
+      break;
+    }
     case MsgType::C_LoginByEmail_S: {
       const StoredPlayer* player = _players.FindByMail(field(f, 0));
       const bool ok = player != nullptr && !player->passwordHash.empty() &&
