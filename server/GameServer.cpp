@@ -7,6 +7,7 @@
 #include "content/Item.h"
 #include "core/Utilites.h"
 #include "engine/Log.h"
+#include "net/PlayerDataBlock.h"
 #include "platform/EnetLink.h"
 #include "player/IFCTitleHolders.h"
 #include "player/Parser.h"
@@ -144,21 +145,16 @@ void GameServer::fault(std::uint32_t peer, const std::string& what) {
 
 GameServer::Fields GameServer::block(std::string head, const StoredPlayer& player) const {
   const ContentTables& tables = ContentTables::Shared();
-  std::vector<Item> items(tables.itemTable.items.begin(), tables.itemTable.items.end());
-  tolvex::Player record = player.record;
-  record.password = player.passwordHash.empty() ? std::string() : std::string(PlayerStore::PasswordMarker);
-  return {std::move(head),
-          Parser::Parse(utcNow()),
-          Parser::Parse(record),
-          Parser::Parse(tables.clientTable.client),
-          Parser::Parse(items),
-          Parser::Parse(Tournament::Sample(utcNow())),
-          Parser::Parse(0),
-          Parser::Parse(0),
-          Parser::Parse(std::vector<RealTimeStock>{}),
-          Parser::Parse(std::vector<IFCTitleHolders>{}),
-          Parser::Parse(engine::TimeSpan()),
-          Parser::Parse(std::vector<engine::DateTime>{})};
+  PlayerDataBlock data;
+  data.serverTime = utcNow();
+  data.player = std::make_shared<tolvex::Player>(player.record);
+  data.player->password = player.passwordHash.empty() ? std::string() : std::string(PlayerStore::PasswordMarker);
+  data.clients = tables.clientTable.client;
+  data.items.assign(tables.itemTable.items.begin(), tables.itemTable.items.end());
+  data.tournament = std::make_shared<Tournament>(Tournament::Sample(data.serverTime));
+  Fields fields = data.Texts();
+  fields.insert(fields.begin(), std::move(head));
+  return fields;
 }
 
 GameServer::Fields GameServer::changeData(const Fields& fields) {

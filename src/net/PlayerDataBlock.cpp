@@ -49,6 +49,20 @@ PlayerDataBlock PlayerDataBlock::Read(const std::vector<std::string>& fields, st
   return block;
 }
 
+std::vector<std::string> PlayerDataBlock::Texts() const {
+  return {Parser::Parse(serverTime),
+          Parser::Parse(player ? *player : Player()),
+          Parser::Parse(clients),
+          Parser::Parse(items),
+          Parser::Parse(tournament ? *tournament : tolvex::Tournament()),
+          Parser::Parse(rank),
+          Parser::Parse(myStocksRank),
+          Parser::Parse(realTimeStocks),
+          Parser::Parse(titleHolders),
+          Parser::Parse(uts),
+          Parser::Parse(holidays)};
+}
+
 void PlayerDataBlock::Apply() const {
   IPlayerManager& players = MM::PlayerManager();
   ITimerManager& timers = MM::TimerManager();

@@ -39,6 +39,8 @@ struct PlayerDataBlock {
   // The block whose element 0 is `fields[first]`; throws std::invalid_argument naming the element that is missing
   // or does not read.
   static PlayerDataBlock Read(const std::vector<std::string>& fields, std::size_t first);
+  // The texts of elements 1 to 11, as the server writes them.
+  std::vector<std::string> Texts() const;
   // Installs the elements in their order, then stores the player's id in the local save and asks for a save.
   void Apply() const;
 };
