@@ -33,15 +33,21 @@ class NetworkTest : public coretest::UIServiceTest {
     settings.connectionKey = "TQDOLy";
     settings.getIP = "127.0.0.1";
     settings.getPort = 5055;
-    loadCanvas("Tutorial");
+    loadCanvas(sceneName());
     client().InitServices();
-    announce(tolvex::Enumerators::ApplicationState::STATE_TUTORIAL);
+    announce(sceneState());
     auto player = std::make_shared<tolvex::Player>(
         tolvex::Player::Default(engine::DateTime(2026, 5, 4, 10, 0, 0), tolvex::testing::SeededDraw(7)));
     player->uniqID = "P-123";
     tolvex::MM::PlayerManager().SetPlayer(player);
     link = std::make_shared<engine::LoopbackMessageLink>();
     net().UseLink(link);
+  }
+
+  // The scene whose canvas the test plays, and the state announced in it.
+  virtual std::string sceneName() const { return "Tutorial"; }
+  virtual tolvex::Enumerators::ApplicationState sceneState() const {
+    return tolvex::Enumerators::ApplicationState::STATE_TUTORIAL;
   }
 
   static tolvex::NetworkManager& net() { return dynamic_cast<tolvex::NetworkManager&>(tolvex::MM::NetworkManager()); }
