@@ -220,7 +220,8 @@ void DataManager::ResetStorageData() {
 
 void DataManager::ResetStorageDataKeepingCopy(const std::string& why) {
   const std::string& key = GameSettings::Current().messageKey;
-  if (_isLoaded && !key.empty()) {
+  // A record without an id has nothing the server could give back; one with an id is kept.
+  if (_isLoaded && !key.empty() && !_storageData.uniqID.empty()) {
     const std::string copy = engine::FreeCopyName(SavePath(), "reset");
     _writer.Write(copy, Utilites::Encrypt(Parser::Parse(_storageData, Parser::TopLevel), key));
     MM::DebugManager().Log("The save of player id \"" + _storageData.uniqID + "\" is kept as " + copy +

@@ -252,6 +252,25 @@ TEST_F(ServerStartTest, AnUnknownIdStartsTheTutorialAndKeepsACopyOfTheSave) {
   EXPECT_THAT(linesWith("The save of player id \"P-GONE\" is kept as"), SizeIs(1));
 }
 
+// A new player named in the tutorial is logged in by the stored id when the game starts again.
+TEST_F(ServerStartTest, ANewPlayerNamedInTheTutorialLogsInOnTheNextRun) {
+  ASSERT_TRUE(framesUntil(State::STATE_TUTORIAL, 10));
+  net().Request_SetName(true, std::vector<std::string>{"zoe", "", "", "", net().Device(), ""});
+  frames(1.5);  // the answer, then the save
+  const std::string id = storage().uniqID;
+  ASSERT_FALSE(id.empty());
+
+  client().DestroyInstance();
+  loadCanvas(sceneName());
+  client().InitServices();
+  MM::StateManager().ChangeApplicationState(sceneState());
+  tolvex::GameSettings::Current().clientVersion = "1.0.0";
+  ASSERT_TRUE(framesUntil(State::STATE_MAIN_MENU, 10));
+  EXPECT_EQ(handled("C_LogInUid_S"), 1);
+  EXPECT_EQ(MM::PlayerManager().Player()->name, "zoe");
+  EXPECT_EQ(storage().uniqID, id);
+}
+
 class ServerRefusedLoginTest : public ServerStartTest {
  protected:
   std::string extra() const override { return "answers:\n  S_LogInResult_C: [\"False\"]\n"; }
