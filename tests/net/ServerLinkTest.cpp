@@ -5,6 +5,8 @@
 #include "core/IDataManager.h"
 #include "core/IPlayerManager.h"
 #include "core/IStateManager.h"
+#include "core/IUIManager.h"
+#include "core/EnumeratorsUI.h"
 #include "core/StartLoadingPage.h"
 #include "engine/SettingsStore.h"
 #include "core/MM.h"
@@ -313,6 +315,10 @@ TEST_F(ServerOutdatedClientTest, AnOutdatedClientSeesTheUpdatePopupAndGoesNoFurt
   EXPECT_TRUE(root("failversionpopup")->ActiveSelf());
   EXPECT_FALSE(versionAccepted());
   EXPECT_EQ(handled("C_LogInUid_S"), 0);
+  using UIKey = tolvex::Enumerators::UIElementEnum;
+  EXPECT_EQ(MM::UIManager().GetElement(UIKey::POPUP_WAIT), nullptr) << "the start-up has no wait popup";
+  for (const UIKey key : {UIKey::POPUP_FAIL_VERSION, UIKey::POPUP_NOINTERNET, UIKey::POPUP_SERVER_RESTART})
+    EXPECT_NE(MM::UIManager().GetElement(key), nullptr);
 }
 
 // ---- the game against the server ---------------------------------------------------------------
