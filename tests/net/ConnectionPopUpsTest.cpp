@@ -77,6 +77,7 @@ TEST_F(ConnectionPopUpsTest, LeavingTheStateRightAfterATapCancelsIt) {
   frames(0.5);
   EXPECT_THAT(sent(), IsEmpty());
   EXPECT_THAT(engine::LinkOpener::Current().Opened(), IsEmpty());
+  EXPECT_THAT(linesWith("outlives its set"), IsEmpty()) << "the button, the timer and the event let go";
 }
 
 TEST_F(ConnectionPopUpsTest, EachTapOnUpdateOpensTheStorePage) {
