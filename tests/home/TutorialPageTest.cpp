@@ -7,6 +7,7 @@
 
 #include "HomeFixture.h"
 #include "core/IDataManager.h"
+#include "core/INetworkManager.h"
 #include "core/IPlayerManager.h"
 #include "core/IUIManager.h"
 #include "engine/input/UIInput.h"
@@ -185,6 +186,53 @@ TEST_F(TutorialPageTest, OfflineNamingCompletesTheTutorial) {
   EXPECT_TRUE(tolvex::MM::DataManager().StorageData().isTutorComplete);
   EXPECT_TRUE(shown("savedatapopup"));
   EXPECT_FALSE(clickable(kOk)) << "a second OK sends nothing";
+}
+
+}  // namespace
+}  // namespace hometest
+
+namespace hometest {
+namespace {
+
+// With a server the name goes out only after the server's answers: a free name makes OK clickable, a
+// name check answered while the name is being set changes nothing, and a refused name lets the
+// player try again.
+TEST_F(TutorialPageTest, WithAServerTheAnswersDecide) {
+  toTheItems();
+  for (int reveal = 6; reveal <= 10; ++reveal) tapAnywhere();
+  tap(kCheckMessages);
+  tap(kMockOpen);
+  tolvex::GameSettings::Current().isUseServer = true;
+  auto& network = tolvex::MM::NetworkManager();
+  const auto answer = [](tolvex::ClientNetworkDataEvent& event, bool value) {
+    event.Raise(std::vector<std::any>{value});
+  };
+
+  type("Ann");
+  EXPECT_FALSE(clickable(kOk)) << "the server has not answered yet";
+  answer(network.Event_NameChecked(), false);
+  EXPECT_TRUE(shown(kError));
+  EXPECT_FALSE(clickable(kOk));
+  type("Bea");
+  answer(network.Event_NameChecked(), true);
+  EXPECT_TRUE(shown(kAvailable));
+  EXPECT_FALSE(shown(kError));
+  ASSERT_TRUE(clickable(kOk));
+
+  tap(kOk);
+  EXPECT_FALSE(clickable(kOk));
+  answer(network.Event_NameChecked(), true);
+  EXPECT_FALSE(clickable(kOk)) << "a late name check must not let a second name go out";
+  answer(network.Event_NameSetted(), false);
+  EXPECT_TRUE(shown(kError));
+  EXPECT_FALSE(clickable(kOk));
+  EXPECT_FALSE(shown("savedatapopup"));
+  answer(network.Event_NameChecked(), true);
+  ASSERT_TRUE(clickable(kOk));
+  tap(kOk);
+  answer(network.Event_NameSetted(), true);
+  EXPECT_TRUE(shown("savedatapopup"));
+  tolvex::GameSettings::Current().isUseServer = false;
 }
 
 }  // namespace
