@@ -213,7 +213,7 @@ TEST_F(TutorialPageTest, WithAServerTheAnswersDecide) {
   answer(network.Event_NameChecked(), false);
   EXPECT_TRUE(shown(kError));
   EXPECT_FALSE(clickable(kOk));
-  type("Bea");
+  type("Quill Fenwick");
   answer(network.Event_NameChecked(), true);
   EXPECT_TRUE(shown(kAvailable));
   EXPECT_FALSE(shown(kError));
