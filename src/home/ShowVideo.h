@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/FreshOnCopy.h"
 #include "engine/Properties.h"
 
 namespace tolvex {
@@ -25,7 +26,7 @@ class ShowVideo : public engine::Component {
 
   std::vector<std::string> videos;
   // The index last played.
-  int num = 0;
+  engine::FreshOnCopy<int> num;
 };
 
 }  // namespace tolvex

@@ -132,12 +132,12 @@ TEST_F(HelpPopupsTest, MoviesPlayFullScreen) {
   video.PlayVideo(3);
   EXPECT_EQ(movies.CurrentFile(), "ifc_tolvex_tut.mp4");
   EXPECT_EQ(movies.CurrentScaling(), engine::VideoScaling::AspectFill);
-  EXPECT_EQ(video.num, 3);
+  EXPECT_EQ(video.num.Value(), 3);
   EXPECT_TRUE(movies.Skip());
   EXPECT_FALSE(movies.IsPlaying());
   video.PlayVideo(4);
   EXPECT_FALSE(movies.IsPlaying());
-  EXPECT_EQ(video.num, 3);
+  EXPECT_EQ(video.num.Value(), 3);
 }
 
 // Got it hides the wheel hint; only with the toggle on does it keep the hint away.
