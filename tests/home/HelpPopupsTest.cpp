@@ -29,7 +29,7 @@ const std::string kClose = kTutor + "/Panel_View/Button_Close";
 class HelpPopupsTest : public HomeTest {
  protected:
   void open(ApplicationState state) {
-    enter(state == ApplicationState::STATE_MAIN_MENU ? "MainMenu" : "TradeWheel", state);
+    enterOffline(state == ApplicationState::STATE_MAIN_MENU ? "MainMenu" : "TradeWheel", state);
     popup = tolvex::MM::UIManager().GetUIClass<TutorPopup>(UIElementEnum::POPUP_TUTOR);
     ASSERT_NE(popup, nullptr);
   }

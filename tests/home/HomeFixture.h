@@ -5,26 +5,22 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/GameSettings.h"
-#include "core/IStateManager.h"
 #include "core/MM.h"
-#include "core/UIFixture.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "player/GameServicesFixture.h"
 
 namespace hometest {
 
-// The services offline over the game's own assets, with one of the game's canvases loaded and its
-// state entered.
-class HomeTest : public coretest::UIServiceTest {
+// The game's services offline, with one of the game's canvases loaded and its state entered; frames, touches
+// and the widgets by their paths under the canvas.
+class HomeTest : public playertest::GameServicesTest {
  protected:
-  void enter(const std::string& canvas, tolvex::Enumerators::ApplicationState state) {
-    loadCanvas(canvas);
-    tolvex::GameSettings::Current().isUseServer = false;
-    client().InitServices();
-    tolvex::MM::StateManager().ChangeApplicationState(state);
+  void enterOffline(const std::string& canvas, tolvex::Enumerators::ApplicationState state) {
+    startOffline();
+    enter(canvas, state);
   }
   // Frames of `step` seconds for `seconds` in all.
   void run(double seconds, double step = 0.005) {

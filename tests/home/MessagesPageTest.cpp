@@ -52,7 +52,7 @@ class MessagesPageTest : public HomeTest {
  protected:
   void SetUp() override {
     HomeTest::SetUp();
-    enter("MainMenu", ApplicationState::STATE_MAIN_MENU);
+    enterOffline("MainMenu", ApplicationState::STATE_MAIN_MENU);
     auto& mailbox = player().globalMassagesPack;
     mailbox = {};
     auto result = std::make_shared<tolvex::TournamentMessage>();
@@ -60,8 +60,6 @@ class MessagesPageTest : public HomeTest {
     mailbox.packOfTournamentMessages.push_back(result);
     for (auto& client : player().clients) client.mod = ClientMod::NORMAL;
   }
-  static tolvex::Player& player() { return *tolvex::MM::PlayerManager().Player(); }
-  static engine::DateTime now() { return tolvex::MM::TimerManager().ServerTime(); }
   std::shared_ptr<MessagesPage> show() {
     tolvex::MM::UIManager().ShowPage(UIElementEnum::PAGE_MESSAGES);
     return tolvex::MM::UIManager().GetUIClass<MessagesPage>(UIElementEnum::PAGE_MESSAGES);

@@ -40,7 +40,7 @@ class TutorialPageTest : public HomeTest {
  protected:
   void SetUp() override {
     HomeTest::SetUp();
-    enter("Tutorial", ApplicationState::STATE_TUTORIAL);
+    enterOffline("Tutorial", ApplicationState::STATE_TUTORIAL);
     page = tolvex::MM::UIManager().GetUIClass<TutorialPage>(UIElementEnum::PAGE_TUTORIAL);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(shown(kLine));
