@@ -111,7 +111,9 @@ TEST_F(WheelServerTest, ADayOfClientRulesAgainstTheServer) {
   EXPECT_FALSE(player().isDailyBonusGot);
   EXPECT_FALSE(stored().isDailyBonusGot);
   EXPECT_TRUE(noneInFlight());
-  EXPECT_EQ(server->Server().Players().Find(*player().uniqID)->record.clients.size(), player().clients.size());
+  // Both ends applied the same changes at the same game times.
+  EXPECT_EQ(Parser::Parse(player().clients), Parser::Parse(stored().clients));
+  EXPECT_EQ(Parser::Parse(player().globalMassagesPack), Parser::Parse(stored().globalMassagesPack));
 }
 
 TEST_F(WheelServerTest, ASpinIsSettledByItsEchoOnBothEnds) {
