@@ -120,13 +120,10 @@ TEST_F(WheelServerTest, ASpinIsSettledByItsEchoOnBothEnds) {
   startWheel([](Player& p) { p.clients[0].clientCash = 1000; });
   MM::StateManager().ChangeApplicationState(ApplicationState::STATE_TRADE_WHEEL);
   wheel().GenerateCompanys(&player().clients[0]);
-  wheel().NumInvestment(0);
-  wheel().RemoveClientMoney(100);
-  const auto& slots = *wheel().WheelCompanys();
-  const auto winning = std::find(slots.begin(), slots.end(), wheel().LogoCompany()[0].companyName) - slots.begin();
+  const int32_t winning = stakeOn(0, 100);
   wheel().CashBefore(1000);
   calls.clear();
-  EXPECT_EQ(wheel().CheckWinCompany(static_cast<int32_t>(winning)), 0);
+  EXPECT_EQ(wheel().CheckWinCompany(winning), 0);
   EXPECT_EQ(player().clients[0].clientCash, 1000) << "the record waits for the echo";
   EXPECT_TRUE(calls.empty());
   second();
@@ -139,13 +136,9 @@ TEST_F(WheelServerTest, ASpinIsSettledByItsEchoOnBothEnds) {
   const uint64_t contest = player().contestCash;
   wheel().GenerateCompanys(nullptr);
   wheel().IsClient(false);
-  wheel().NumInvestment(1);
-  wheel().RemoveClientMoney(100);
-  const auto& contestSlots = *wheel().WheelCompanys();
-  const auto quarter =
-      std::find(contestSlots.begin(), contestSlots.end(), wheel().LogoCompany()[1].companyName) - contestSlots.begin();
+  const int32_t quarter = stakeOn(1, 100);
   calls.clear();
-  EXPECT_EQ(wheel().CheckWinCompany(static_cast<int32_t>(quarter)), 1);
+  EXPECT_EQ(wheel().CheckWinCompany(quarter), 1);
   second();
   EXPECT_EQ(player().contestCash, contest + 300) << "staked 100 at a quarter: 400 back";
   EXPECT_EQ(stored().contestCash, player().contestCash);
