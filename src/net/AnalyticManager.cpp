@@ -6,6 +6,7 @@
 #include "core/ErrorReport.h"
 #include "core/INotificationManager.h"
 #include "core/MM.h"
+#include "core/Main.h"
 #include "engine/GameObject.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/SdkThread.h"
@@ -13,9 +14,12 @@
 namespace tolvex {
 
 void AnalyticManager::Init() {
-  engine::GameObject* attribution = engine::GameObject::Create("InstallAttribution");
+  // The app entry object lives across scene loads; without one the attribution object is a root of its own.
+  Main* main = Main::Instance();
+  engine::GameObject* attribution =
+      engine::GameObject::Create("InstallAttribution", main != nullptr ? &main->gameObject() : nullptr);
   attribution->AddComponent<engine::InstallAttribution>();
-  engine::GameObject::DontDestroyOnLoad(attribution);
+  if (main == nullptr) engine::GameObject::DontDestroyOnLoad(attribution);
 
   // The check completes on the SDK's thread; the app-open event and the push subscription are game work.
   engine::AnalyticsSdk::Current().CheckDependencies(engine::SdkThread::Current().ToMainThread<int>(

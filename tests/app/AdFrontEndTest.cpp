@@ -85,9 +85,9 @@ TEST_F(AdFrontEndTest, TheStoresFreeVideoPlaysAndItsFCArrive) {
   EXPECT_NE(store.find("button \"$ .99\""), std::string::npos) << "the store reports no prices: the defaults show";
   const std::string watched = after(out, "tap " + video);
   EXPECT_NE(watched.find("Happened\n  ad: rewarded 00000000000000b2 shown\n  ad: closed\n"), std::string::npos) << out;
-  EXPECT_NE(watched.find("BonusItemPopUp\n  YOU EARNED\n"), std::string::npos) << out;
+  EXPECT_NE(watched.find("bonusitempopup\n  YOU EARNED\n  1\n  FC\n"), std::string::npos) << out;
   const std::string paid = after(out, "tap Canvas/bonusitempopup/Panel_Container/Button_OK");
-  EXPECT_EQ(paid.find("BonusItemPopUp"), std::string::npos) << out;
+  EXPECT_EQ(paid.find("\nbonusitempopup\n"), std::string::npos) << out;
   EXPECT_EQ(tolvex::MM::PlayerManager().Player()->fc, fcBefore + 1);
 }
 
