@@ -29,6 +29,15 @@ const Properties& mapOf(const Properties& value, std::string_view what) {
   return value;
 }
 
+// A setting that is either the word `off` or a map with the one field `field`: that field, or null for `off`.
+const Properties* onlyField(const Properties& value, std::string_view off, const std::string& field) {
+  if (value.IsScalar() && value.AsString() == off) return nullptr;
+  for (const auto& [name, setting] : mapOf(value, field).Fields())
+    if (name != field) throw std::runtime_error("unknown setting '" + name + "'");
+  if (!value.Has(field)) throw std::runtime_error("needs " + field + " or " + std::string(off));
+  return &value[field];
+}
+
 SdkScript::AdOutcome adOutcomeOf(const std::string& text) {
   if (text == "available") return SdkScript::AdOutcome::Available;
   if (text == "none") return SdkScript::AdOutcome::None;
@@ -90,23 +99,11 @@ bool SdkScript::Read(std::string_view name, const Properties& value) {
     else if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) analyticsStatus = status;
     else throw std::runtime_error("needs available or a status number");
   } else if (name == "push") {
-    if (value.IsScalar() && value.AsString() == "none") {
-      pushToken.reset();
-    } else {
-      const Properties& push = mapOf(value, "token");
-      for (const auto& [field, setting] : push.Fields())
-        if (field != "token") throw std::runtime_error("unknown push setting '" + field + "'");
-      if (push.Has("token")) pushToken = push["token"].AsString();
-    }
+    if (const Properties* token = onlyField(value, "none", "token")) pushToken = token->AsString();
+    else pushToken.reset();
   } else if (name == "store") {
-    if (value.IsScalar() && value.AsString() == "unavailable") {
-      storePrices.clear();
-    } else {
-      const Properties& store = mapOf(value, "prices");
-      for (const auto& [field, setting] : store.Fields())
-        if (field != "prices") throw std::runtime_error("unknown store setting '" + field + "'");
-      storePrices = store.Strings("prices");
-    }
+    if (onlyField(value, "unavailable", "prices")) storePrices = value.Strings("prices");
+    else storePrices.clear();
   } else {
     return false;
   }
