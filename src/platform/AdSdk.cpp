@@ -96,7 +96,9 @@ void ScriptedAdSdk::show(bool rewarded, const std::string& unit) {
   const bool plays = wasReady && (rewarded ? SdkScript::Current().rewarded : SdkScript::Current().interstitial) ==
                                      SdkScript::AdOutcome::Available;
   if (plays) PlatformJournal::Add(std::string("ad: ") + (rewarded ? "rewarded " : "interstitial ") + unit + " shown");
-  SdkThread::Current().Run([handlers = _handlers, rewarded, unit, plays] {
+  // The journal is the main thread's: the closing is written there, just before the game hears of it.
+  const auto closed = SdkThread::Current().ToMainThread<>(_state, [] { PlatformJournal::Add("ad: closed"); });
+  SdkThread::Current().Run([handlers = _handlers, rewarded, unit, plays, closed] {
     if (!plays) {
       call(rewarded ? handlers->rewardedDisplayFailed : handlers->interstitialDisplayFailed, unit, kDisplayFailed);
       return;
@@ -105,7 +107,7 @@ void ScriptedAdSdk::show(bool rewarded, const std::string& unit) {
       call(handlers->rewardedDisplayed, unit);
       call(handlers->rewardedReceivedReward, unit, std::string("reward"), 1);
     }
-    PlatformJournal::Add("ad: closed");
+    closed();
     call(rewarded ? handlers->rewardedHidden : handlers->interstitialHidden, unit);
   });
 }

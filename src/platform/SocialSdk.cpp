@@ -51,13 +51,16 @@ void SocialSdk::LogInWithReadPermissions(std::vector<std::string> permissions,
   _permissions = std::move(permissions);
   const SdkScript::SignIn outcome = SdkScript::Current().social;
   if (outcome == SdkScript::SignIn::Never) return;
-  SdkThread::Current().Run([state = _state, done = std::move(done), outcome] {
+  const auto announce = SdkThread::Current().ToMainThread<>(_state, [] { PlatformJournal::Add("sign-in: social"); });
+  SdkThread::Current().Run([state = _state, done = std::move(done), outcome, announce] {
     std::string error;
     if (outcome == SdkScript::SignIn::Error) error = "the sign-in failed";
     if (outcome == SdkScript::SignIn::User) {
-      std::lock_guard lock(state->mutex);
-      state->loggedIn = true;
-      PlatformJournal::Add("sign-in: social");
+      {
+        std::lock_guard lock(state->mutex);
+        state->loggedIn = true;
+      }
+      announce();
     }
     if (done) done(error);
   });
@@ -102,15 +105,19 @@ void GamesPlatform::Authenticate(std::function<void(bool)> done) {
   const SdkScript& script = SdkScript::Current();
   const SdkScript::SignIn outcome = script.games;
   if (outcome == SdkScript::SignIn::Never) return;
-  SdkThread::Current().Run([state = _state, done = std::move(done), outcome, id = script.gamesUserId,
-                            name = script.gamesUserName] {
+  const std::string name = script.gamesUserName;
+  const auto announce =
+      SdkThread::Current().ToMainThread<>(_state, [name] { PlatformJournal::Add("sign-in: games " + name); });
+  SdkThread::Current().Run([state = _state, done = std::move(done), outcome, id = script.gamesUserId, name, announce] {
     const bool success = outcome == SdkScript::SignIn::User;
     if (success) {
-      std::lock_guard lock(state->mutex);
-      state->signedIn = true;
-      state->id = id;
-      state->name = name;
-      PlatformJournal::Add("sign-in: games " + name);
+      {
+        std::lock_guard lock(state->mutex);
+        state->signedIn = true;
+        state->id = id;
+        state->name = name;
+      }
+      announce();
     }
     if (done) done(success);
   });
