@@ -104,7 +104,6 @@ void ADManager::OnRewardedAdFailedEvent() {
 }
 
 void ADManager::OnRewardedAdDismissedEvent() {
-  _showing.reset();
   MM::SoundManager().PlayAll();
   LoadRewardedAd();
 }

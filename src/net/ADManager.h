@@ -54,7 +54,7 @@ class ADManager : public IADManager, public IService {
   std::string _interstitialUnit;
   std::string _rewardedUnit;
   std::vector<std::string> _reward;
-  // The rewarded video on screen and what it pays.
+  // The rewarded video last shown and what it pays, until its reward arrives (before or after it closes).
   std::optional<WatchedVideo> _showing;
   std::deque<WatchedVideo> _waiting;
   bool _isWaitingForConnection = false;
