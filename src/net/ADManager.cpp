@@ -34,6 +34,8 @@ using Enumerators::BonusNames;
 constexpr int kConsentDoesNotApply = 2;
 
 engine::AdSdk& sdk() { return engine::AdSdk::Current(); }
+const std::string& interstitialUnit() { return GameSettings::Current().interstitialAdUnitId; }
+const std::string& rewardedUnit() { return GameSettings::Current().rewardedAdUnitId; }
 
 std::string callerName(AdsCaller caller) {
   switch (caller) {
@@ -50,10 +52,6 @@ std::string callerName(AdsCaller caller) {
 }  // namespace
 
 void ADManager::Init() {
-  const GameSettings& settings = GameSettings::Current();
-  _interstitialUnit = settings.interstitialAdUnitId;
-  _rewardedUnit = settings.rewardedAdUnitId;
-
   // The SDK calls back on its own thread; every handler runs on the main thread.
   engine::SdkThread& thread = engine::SdkThread::Current();
   const std::weak_ptr<IService> self = weak_from_this();
@@ -72,7 +70,7 @@ void ADManager::Init() {
   handlers.rewardedReceivedReward = thread.ToMainThread<Unit, const std::string&, int>(
       self, [this](Unit, const std::string&, int) { OnRewardedAdReceivedRewardEvent(); });
   sdk().SetHandlers(std::move(handlers));
-  sdk().SetSdkKey(settings.adSdkKey);
+  sdk().SetSdkKey(GameSettings::Current().adSdkKey);
   sdk().Initialize();
 }
 
@@ -86,9 +84,9 @@ void ADManager::OnSdkInitialized(int consentDialogState) {
   LoadRewardedAd();
 }
 
-void ADManager::LoadInterstitial(const TimerParameters&) { sdk().LoadInterstitial(_interstitialUnit); }
+void ADManager::LoadInterstitial(const TimerParameters&) { sdk().LoadInterstitial(interstitialUnit()); }
 
-void ADManager::LoadRewardedAd(const TimerParameters&) { sdk().LoadRewardedAd(_rewardedUnit); }
+void ADManager::LoadRewardedAd(const TimerParameters&) { sdk().LoadRewardedAd(rewardedUnit()); }
 
 void ADManager::OnInterstitialFailedEvent() {
   MM::TimerManager().AddTimer(OnTimerHandler(this, &ADManager::LoadInterstitial), {}, ReloadDelay);
@@ -110,8 +108,8 @@ void ADManager::OnRewardedAdDismissedEvent() {
 
 bool ADManager::IsLoaded(AdsType type) const {
   switch (type) {
-    case AdsType::REWARDED: return sdk().IsRewardedAdReady(_rewardedUnit);
-    case AdsType::INTERSTITIAL: return sdk().IsInterstitialReady(_interstitialUnit);
+    case AdsType::REWARDED: return sdk().IsRewardedAdReady(rewardedUnit());
+    case AdsType::INTERSTITIAL: return sdk().IsInterstitialReady(interstitialUnit());
   }
   return false;
 }
@@ -124,11 +122,11 @@ void ADManager::ShowAD(AdsType type, AdsCaller caller) {
     ReportInfo("ShowRewarded");
     MM::SoundManager().StopAllMusicAndSound();
     _showing = WatchedVideo{caller, _reward};
-    sdk().ShowRewardedAd(_rewardedUnit);
+    sdk().ShowRewardedAd(rewardedUnit());
   } else if (type == AdsType::INTERSTITIAL) {
     ReportInfo("ShowInterstitial");
     MM::SoundManager().StopAllMusicAndSound();
-    sdk().ShowInterstitial(_interstitialUnit);
+    sdk().ShowInterstitial(interstitialUnit());
   }
 }
 

@@ -51,8 +51,6 @@ class ADManager : public IADManager, public IService {
   void payWaiting();
   void DelayOfSeccessedReport(const WatchedVideo& video);
 
-  std::string _interstitialUnit;
-  std::string _rewardedUnit;
   std::vector<std::string> _reward;
   // The rewarded video last shown and what it pays, until its reward arrives (before or after it closes).
   std::optional<WatchedVideo> _showing;
