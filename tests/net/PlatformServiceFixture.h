@@ -10,6 +10,7 @@
 #include "core/IPlayerManager.h"
 #include "core/IStateManager.h"
 #include "core/MM.h"
+#include "NetworkFixture.h"
 #include "core/UIFixture.h"
 #include "engine/PlatformJournal.h"
 #include "engine/net/LoopbackMessageLink.h"
@@ -88,20 +89,11 @@ class PlatformServiceTest : public coretest::UIServiceTest {
   static tolvex::NetworkManager& net() { return dynamic_cast<tolvex::NetworkManager&>(tolvex::MM::NetworkManager()); }
   static std::shared_ptr<tolvex::Player> player() { return tolvex::MM::PlayerManager().Player(); }
 
-  // What the client sent over the loopback link, deciphered.
-  std::vector<std::string> sent() const {
-    std::vector<std::string> texts;
-    for (const auto& payload : link->sent) {
-      tolvex::NetMsg::Package package{payload};
-      package.Decript();
-      texts.push_back(package.data);
-    }
-    return texts;
-  }
+  // What the client sent over the loopback link of that type, deciphered.
   std::vector<std::string> sentOfType(tolvex::NetMsg::MsgType type) const {
     const std::string mark = std::to_string(static_cast<int>(type)) + "\u25B2";
     std::vector<std::string> found;
-    for (const auto& text : sent())
+    for (const auto& text : decipheredSent(*link))
       if (text.rfind(mark, 0) == 0) found.push_back(text);
     return found;
   }
