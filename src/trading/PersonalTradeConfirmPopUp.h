@@ -1,14 +1,41 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "core/CloseOnFade.h"
-#include "core/RootElement.h"
+#include "core/UIElement.h"
+#include "engine/Ref.h"
+#include "engine/ui/Text.h"
+#include "trading/StockPanel.h"
 
 namespace tolvex {
 
-// The personal-trade result popup.
-class PersonalTradeConfirmPopUp : public CloseOnFade, public RootElement {
+// The result of a personal trade: what was bought or sold and the money made or lost. Closing it closes the whole
+// chain of trade popups.
+class PersonalTradeConfirmPopUp : public CloseOnFade, public UIElement {
  public:
-  PersonalTradeConfirmPopUp();
+  void Init() override;
+  void Update() override {}
+  void Show() override;
+  void Hide() override;
+  void Dispose() override {}
+
+  // Fills the result of `count` shares traded at `price`, the holding's average having been `avg` before.
+  void YouBuySold(uint64_t count, float price, float avg);
+  // The tile at the trade's price against the old average.
+  void ShowConfirm(float price, float avg);
+  // The amount of the trade the bank notes stand for.
+  uint64_t Value() const { return _value; }
+
+ private:
+  void OnClickButtonClose();
+
+  std::unique_ptr<StockPanel> _stockPanel;
+  engine::Ref<engine::Text> _textTotal;
+  engine::Ref<engine::Text> _textTotalScore;
+  engine::Ref<engine::Text> _textBuySharesScore;
+  uint64_t _value = 0;
 };
 
 }  // namespace tolvex
