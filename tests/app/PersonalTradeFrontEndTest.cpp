@@ -473,3 +473,37 @@ TEST_F(PersonalTradeFrontEndTest, RulesAndHomeButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script plays one trade each way: ten shares of stock 0 bought and the result closed, then the same ten sold.
+TEST_F(PersonalTradeFrontEndTest, AScriptBuysTenSharesAndSellsThemAgain) {
+  openPage();
+  for (tolvex::Stock& stock : player().stocks) stock.nextStepTime = tolvex::MM::TimerManager().ServerTime() + engine::TimeSpan(1, 0, 0, 0);
+  player().tolvexCash = 1000;
+  player().vials = 30;
+  player().isCanTrade = true;
+  tolvex::MM::DataManager().StorageData().isSkipInvestAllPersonalTrade = true;
+  hold(0, 8.0f, 0.0f);
+  const std::string step = "tap Canvas/personaltradenextbuysellpopup/Panel_ClientBuySell/Panel_ButtonBuySell/Button_BuySell";
+  const std::string close = "tap Canvas/personaltradeconfirmpopup/Panel_ClientBuySellLast/Button_BuySell";
+  const std::string out = play(
+      "tap Canvas/personaltradepage/Panel_Stocks/Panel_Stock_0\n"
+      "tap Canvas/personaltradebuysellpopup/Panel_ClientBuySell/Button_Buy\n"
+      "slide Canvas/personaltradebuypopup/Panel_Buy/Slider 10\n"
+      "tap Canvas/personaltradebuypopup/Panel_Buy/Button_Buy\n" + step + "\n" + close + "\n" +
+      "tap Canvas/personaltradepage/Panel_Stocks/Panel_Stock_0\n"
+      "tap Canvas/personaltradebuysellpopup/Panel_ClientBuySell/Button_Sell\n"
+      "slide Canvas/personaltradesellpopup/Panel_Sell/Slider 10\n"
+      "tap Canvas/personaltradesellpopup/Panel_Sell/Button_Sell\n" + step + "\n");
+  const std::size_t bought = out.find("YOU BOUGHT 10 SHARES\n  TOTAL INVESTED\n  $80\n");
+  const std::size_t sold = out.find("YOU SOLD 10 SHARES\n  TOTAL GAIN/LOSS\n  $0\n");
+  EXPECT_NE(bought, std::string::npos) << out;
+  EXPECT_NE(sold, std::string::npos) << out;
+  EXPECT_LT(bought, sold);
+  EXPECT_EQ(player().stocks[0].sharesCount, 0u);
+  EXPECT_EQ(player().tolvexCash, 1000u);
+  EXPECT_EQ(player().vials, 24u);
+}
+
+}  // namespace
