@@ -19,4 +19,13 @@ engine::Delegate<> WeakTap(T* element, void (T::*operation)(), std::string_view 
   });
 }
 
+// The same for a handler that takes a value, such as a slider's.
+template <class T, class Arg>
+engine::Delegate<Arg> WeakTap(T* element, void (T::*operation)(Arg), std::string_view key) {
+  std::weak_ptr<UIElement> weak = element->weak_from_this();
+  return engine::Delegate<Arg>::Bind(element, key, [weak, element, operation](Arg value) {
+    if (const std::shared_ptr<UIElement> alive = weak.lock()) (element->*operation)(value);
+  });
+}
+
 }  // namespace tolvex

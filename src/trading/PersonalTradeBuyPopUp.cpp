@@ -7,6 +7,7 @@
 #include "core/MM.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
+#include "core/WeakTap.h"
 #include "engine/ui/Button.h"
 #include "trading/IStockMarketManager.h"
 #include "trading/StockTexts.h"
@@ -16,14 +17,14 @@ namespace tolvex {
 void PersonalTradeBuyPopUp::Init() {
   engine::GameObject* popup = Utilites::Find("PersonalTradeBuyPopUp", false);
   _popup = popup;
-  const engine::Delegate<> close(this, &PersonalTradeBuyPopUp::OnClickButtonClose);
+  const engine::Delegate<> close = WeakTap(this, &PersonalTradeBuyPopUp::OnClickButtonClose, "close");
   SetFadeTrigger(close);
   UILookup::Widget<engine::Button>(*popup, "Panel_Buy/Button_Close").onClick.AddListener(close);
   UILookup::Widget<engine::Button>(*popup, "Panel_Buy/Button_Buy")
-      .onClick.AddListener(engine::Delegate<>(this, &PersonalTradeBuyPopUp::OnClickButtonBuy));
+      .onClick.AddListener(WeakTap(this, &PersonalTradeBuyPopUp::OnClickButtonBuy, "OnClickButtonBuy"));
   _buySlider = &UILookup::Widget<engine::Slider>(*popup, "Panel_Buy/Slider");
   _buySlider->onValueChanged.AddListener(
-      engine::Delegate<float>(this, &PersonalTradeBuyPopUp::OnSliderValueChange));
+      WeakTap(this, &PersonalTradeBuyPopUp::OnSliderValueChange, "OnSliderValueChange"));
   _textInvest = &UILookup::Widget<engine::Text>(*popup, "Panel_Buy/InnerPanelParent/Text_Invest");
   _textShares = &UILookup::Widget<engine::Text>(*popup, "Panel_Buy/InnerPanelParent/Text_Shares");
   _textPrice = &UILookup::Widget<engine::Text>(*popup, "Panel_Buy/InnerPanelParent/Text_PriceOddsText");

@@ -5,6 +5,7 @@
 #include "core/MM.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
+#include "core/WeakTap.h"
 #include "engine/ui/Image.h"
 #include "trading/IStockMarketManager.h"
 #include "trading/PersonalTradePage.h"
@@ -29,16 +30,16 @@ void setButton(engine::Button* button, bool open, engine::Color colour) {
 void PersonalTradeBuySellPopUp::Init() {
   engine::GameObject* popup = Utilites::Find("PersonalTradeBuySellPopUp", false);
   _popup = popup;
-  SetFadeTrigger(engine::Delegate<>(this, &PersonalTradeBuySellPopUp::OnClickButtonClose));
+  SetFadeTrigger(WeakTap(this, &PersonalTradeBuySellPopUp::OnClickButtonClose, "OnClickButtonClose"));
   _textAvgScore = &UILookup::Widget<engine::Text>(*popup, "Panel_ClientBuySell/Text_AvgScore");
   _textTotalScore = &UILookup::Widget<engine::Text>(*popup, "Panel_ClientBuySell/Text_TotalScore");
   _stockPanel = std::make_unique<StockPanel>(UILookup::Child(*popup, "Panel_ClientBuySell/Panel_Stock"));
   UILookup::Widget<engine::Button>(*popup, "Panel_ClientBuySell/Button_Close")
-      .onClick.AddListener(engine::Delegate<>(this, &PersonalTradeBuySellPopUp::OnClickButtonClose));
+      .onClick.AddListener(WeakTap(this, &PersonalTradeBuySellPopUp::OnClickButtonClose, "OnClickButtonClose"));
   _buttonSell = &UILookup::Widget<engine::Button>(*popup, "Panel_ClientBuySell/Button_Sell");
-  _buttonSell->onClick.AddListener(engine::Delegate<>(this, &PersonalTradeBuySellPopUp::OnClickButtonSell));
+  _buttonSell->onClick.AddListener(WeakTap(this, &PersonalTradeBuySellPopUp::OnClickButtonSell, "OnClickButtonSell"));
   _buttonBuy = &UILookup::Widget<engine::Button>(*popup, "Panel_ClientBuySell/Button_Buy");
-  _buttonBuy->onClick.AddListener(engine::Delegate<>(this, &PersonalTradeBuySellPopUp::OnClickButtonBuy));
+  _buttonBuy->onClick.AddListener(WeakTap(this, &PersonalTradeBuySellPopUp::OnClickButtonBuy, "OnClickButtonBuy"));
 }
 
 void PersonalTradeBuySellPopUp::Show() {

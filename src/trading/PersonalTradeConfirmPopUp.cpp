@@ -8,6 +8,7 @@
 #include "core/MM.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
+#include "core/WeakTap.h"
 #include "engine/ui/Button.h"
 #include "trading/IStockMarketManager.h"
 #include "trading/PersonalTradePage.h"
@@ -20,7 +21,7 @@ namespace tolvex {
 void PersonalTradeConfirmPopUp::Init() {
   engine::GameObject* popup = Utilites::Find("PersonalTradeConfirmPopUp", false);
   _popup = popup;
-  const engine::Delegate<> close(this, &PersonalTradeConfirmPopUp::OnClickButtonClose);
+  const engine::Delegate<> close = WeakTap(this, &PersonalTradeConfirmPopUp::OnClickButtonClose, "close");
   SetFadeTrigger(close);
   UILookup::Widget<engine::Button>(*popup, "Panel_ClientBuySellLast/Button_Close").onClick.AddListener(close);
   UILookup::Widget<engine::Button>(*popup, "Panel_ClientBuySellLast/Button_BuySell").onClick.AddListener(close);

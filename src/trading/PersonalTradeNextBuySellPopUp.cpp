@@ -12,6 +12,7 @@
 #include "core/MM.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
+#include "core/WeakTap.h"
 #include "engine/ui/Button.h"
 #include "player/ActionParam.h"
 #include "player/Player.h"
@@ -53,7 +54,7 @@ bool PersonalTradeNextBuySellPopUp::WarnsInvestAll(uint64_t cash, uint64_t cost)
 void PersonalTradeNextBuySellPopUp::Init() {
   engine::GameObject* popup = Utilites::Find("PersonalTradeNextBuySellPopUp", false);
   _popup = popup;
-  const engine::Delegate<> close(this, &PersonalTradeNextBuySellPopUp::OnClickButtonClose);
+  const engine::Delegate<> close = WeakTap(this, &PersonalTradeNextBuySellPopUp::OnClickButtonClose, "close");
   SetFadeTrigger(close);
   _panelBuySell = &UILookup::Child(*popup, "Panel_ClientBuySell");
   _panelNotEnaughCash = &UILookup::Child(*popup, "Panel_NotEnaughCash");
@@ -63,7 +64,7 @@ void PersonalTradeNextBuySellPopUp::Init() {
                            "Panel_NotEnaughCash/Button_Close", "Panel_NotEnaughCash/Button_Ok"})
     UILookup::Widget<engine::Button>(*popup, path).onClick.AddListener(close);
   UILookup::Widget<engine::Button>(*popup, "Panel_ClientBuySell/Panel_ButtonBuySell/Button_BuySell")
-      .onClick.AddListener(engine::Delegate<>(this, &PersonalTradeNextBuySellPopUp::OnClickButtonBuySell));
+      .onClick.AddListener(WeakTap(this, &PersonalTradeNextBuySellPopUp::OnClickButtonBuySell, "OnClickButtonBuySell"));
   _textBuySellShares = &UILookup::Widget<engine::Text>(*popup, "Panel_ClientBuySell/Text_BuySellShares");
   _textTotalScore = &UILookup::Widget<engine::Text>(*popup, "Panel_ClientBuySell/Text_TotalScore");
   _textButtonLabel = &UILookup::Widget<engine::Text>(*popup, "Panel_ClientBuySell/Panel_ButtonBuySell/Text_BuySell");

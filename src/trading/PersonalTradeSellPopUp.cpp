@@ -8,6 +8,7 @@
 #include "core/MM.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
+#include "core/WeakTap.h"
 #include "engine/ui/Button.h"
 #include "trading/IStockMarketManager.h"
 #include "trading/StockTexts.h"
@@ -17,14 +18,14 @@ namespace tolvex {
 void PersonalTradeSellPopUp::Init() {
   engine::GameObject* popup = Utilites::Find("PersonalTradeSellPopUp", false);
   _popup = popup;
-  const engine::Delegate<> close(this, &PersonalTradeSellPopUp::OnClickButtonClose);
+  const engine::Delegate<> close = WeakTap(this, &PersonalTradeSellPopUp::OnClickButtonClose, "close");
   SetFadeTrigger(close);
   UILookup::Widget<engine::Button>(*popup, "Panel_Sell/Button_Close").onClick.AddListener(close);
   UILookup::Widget<engine::Button>(*popup, "Panel_Sell/Button_Sell")
-      .onClick.AddListener(engine::Delegate<>(this, &PersonalTradeSellPopUp::OnClickButtonSell));
+      .onClick.AddListener(WeakTap(this, &PersonalTradeSellPopUp::OnClickButtonSell, "OnClickButtonSell"));
   _sellSlider = &UILookup::Widget<engine::Slider>(*popup, "Panel_Sell/Slider");
   _sellSlider->onValueChanged.AddListener(
-      engine::Delegate<float>(this, &PersonalTradeSellPopUp::OnSliderValueChange));
+      WeakTap(this, &PersonalTradeSellPopUp::OnSliderValueChange, "OnSliderValueChange"));
   _textSharesOwned = &UILookup::Widget<engine::Text>(*popup, "Panel_Sell/InnerPanelParent/Text_SharesOwned");
   _textSharesSelling = &UILookup::Widget<engine::Text>(*popup, "Panel_Sell/InnerPanelParent/Text_SharesSelling");
   _textInvested = &UILookup::Widget<engine::Text>(*popup, "Panel_Sell/InnerPanelParent/Text_Invested");
