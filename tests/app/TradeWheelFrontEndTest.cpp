@@ -75,17 +75,17 @@ class TradeWheelFrontEndTest : public ::testing::Test {
 
 TEST_F(TradeWheelFrontEndTest, AScriptPlaysAWholeSpinFromTheMainMenu) {
   const std::string page = "Canvas/tradewheelpage/";
-  const std::string out = play("wait 2\ntap\nwait 3\ntap " + page + "Panel_Logo0/Panel_Logo\nslide " + page +
+  const std::string out = play("wait 2\ntap\nwait 3\ntap " + page + "Panel_Logo0/Panel_Logo\nwait 1.5\nslide " + page +
                                "Panel_ClientInvestment/Panel_Buy/Slider 200\ntap " + page +
                                "Panel_ClientInvestment/Panel_Buy/Button_Buy\ntap " + page +
                                "InvestButtonParent/Button_Invest\nwait 6\n");
   const std::string wheel = after(out, "wait 3");
   EXPECT_NE(wheel.find("=== TradeWheel "), std::string::npos) << out;
   EXPECT_NE(wheel.find("WHEEL AT 0.0: SLOT 0 "), std::string::npos) << wheel;
-  EXPECT_NE(wheel.find("SELECT A STOCK TO INVEST YOUR CLIENT'S MONEY INTO."), std::string::npos) << wheel;
+  EXPECT_NE(wheel.find("LOW\n"), std::string::npos) << "the tiles show their risk: " << wheel;
   EXPECT_NE(wheel.find("button \"INVEST\"  Canvas/tradewheelpage/InvestButtonParent/Button_Invest"), std::string::npos);
 
-  const std::string staking = after(out, "tap " + page + "Panel_Logo0/Panel_Logo");
+  const std::string staking = after(out, "wait 1.5");
   EXPECT_NE(staking.find("HOW MUCH DO YOU WANT TO INVEST?"), std::string::npos) << staking;
   EXPECT_NE(staking.find("slider 0 (0.."), std::string::npos) << staking;
 
@@ -97,7 +97,7 @@ TEST_F(TradeWheelFrontEndTest, AScriptPlaysAWholeSpinFromTheMainMenu) {
   EXPECT_NE(result.find("WHEEL AT "), std::string::npos) << result;
   EXPECT_NE(result.find("sound: Wheel_Spin_Ding"), std::string::npos) << result;
   EXPECT_NE(result.find("CURRENT\n"), std::string::npos) << "the account value bubble shows the result: " << result;
-  EXPECT_NE(result.find("SELECT A STOCK TO INVEST YOUR CLIENT'S MONEY INTO."), std::string::npos) << result;
+  EXPECT_NE(result.find("SELECT A STOCK"), std::string::npos) << "the assistant is back to its advice: " << result;
 }
 
 }  // namespace

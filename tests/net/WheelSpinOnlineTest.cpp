@@ -12,6 +12,7 @@
 #include "core/MM.h"
 #include "core/StorageData.h"
 #include "core/UIFixture.h"
+#include "core/Utilites.h"
 #include "engine/ObjectPath.h"
 #include "engine/input/UIInput.h"
 #include "engine/platform/PlatformRandom.h"
@@ -104,7 +105,10 @@ TEST_F(WheelSpinOnlineTest, TheEchoOfTheResultSettlesThePageAndTheServerKeepsThe
                               "AccountValueIndicatorParent/AccountValueIndicator/AccountValueAmount")
                               ->GetComponent<engine::Text>()
                               ->PlainText();
-  EXPECT_NE(end.find("CURRENT"), std::string::npos) << end;
+  EXPECT_NE(end.find("$" + tolvex::Utilites::FormatLargeNumbers(settled, false, 1, 0)), std::string::npos)
+      << "the result is drawn after the echo: " << end;
+  EXPECT_FALSE(engine::FindObjectByPath("Canvas/tradewheelpage/Panel_Logo0/Panel_Logo/InvestReturnText")->ActiveSelf())
+      << "the tile shows its risk again";
   EXPECT_EQ(MM::TradeWheelManager().CashBefore(), static_cast<uint64_t>(cash)) << "the account with its stake";
 }
 
