@@ -110,6 +110,7 @@ class TradeWheelPage : public UIElement, public IServerTimeListener {
   GoldiePanelPanel* Goldie() const { return _prefabGoldiePanel.get(); }
   ClientInvestmentPanel* Investment() const { return _prefabClientInvestment.get(); }
   WheelClientPanelPanel* ClientPanel() const { return _prefabWheelClientPanel.get(); }
+  FreeTolvexCashDisplayParentPanel* FreeFc() const { return _prefabFreeTolvexCashDisplayParent.get(); }
 
  private:
   void Swipe();

@@ -12,6 +12,7 @@
 #include "core/StorageData.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
 #include "player/LogoCompany.h"
 #include "player/Tournament.h"
 #include "wheel/WheelPageRules.h"
@@ -137,6 +138,21 @@ TEST_F(WheelPageTest, ATapOnTheWheelStopsTheSpinOnceAndOnlyBeforeBraking) {
   EXPECT_EQ(page->TimeStop(), timeStop) << "a second tap does nothing";
   const double t = runSpin();
   EXPECT_LT(t, timeStop + 0.6);
+}
+
+TEST_F(WheelPageTest, LeavingMidSpinStopsTheSpinLoops) {
+  enter(true);
+  stake(0, 100.0f);
+  tap("InvestButtonParent/Button_Invest");
+  frames(0.5);
+  tap("HomeButtonParent/HomeButton");
+  frames(0.1);
+  const float angle = page->WheelAngle();
+  const Phase phase = page->SpinPhase();
+  frames(3);
+  EXPECT_EQ(page->WheelAngle(), angle);
+  EXPECT_EQ(page->SpinPhase(), phase);
+  EXPECT_EQ(page.use_count(), 1) << "no timer keeps the disposed page";
 }
 
 TEST_F(WheelPageTest, TheWheelTurnsLikeAKnobUnderTheFinger) {
@@ -294,6 +310,43 @@ TEST_F(WheelPageTest, TheAssistantTypesThenBlinksOnVirtualTime) {
                   {4.625, lines[3]}, {4.875, lines[4]}});
   goldie.Stop();
   EXPECT_EQ(goldie.ShownLine(), rest);
+}
+
+// The bonus of the winning slot after the result: an FC bonus opens the video offer, a vial bonus the bonus popup,
+// each emptying the slot; a free spin counts only in contest mode, so a client's spin leaves it alone.
+TEST_F(WheelPageTest, TheWinningSlotsBonusAfterTheResult) {
+  using tolvex::Enumerators::BonusNames;
+  for (const BonusNames kind : {BonusNames::FC, BonusNames::Vials, BonusNames::FreeSpin}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    TearDown();
+    SetUp();
+    enter(true);
+    player().wheelBonuses.assign(16, static_cast<int32_t>(kind));
+    page->SetBonuses();
+    stake(0, 100.0f);
+    tap("InvestButtonParent/Button_Invest");
+    runSpin();
+    const auto slot = static_cast<std::size_t>(page->WinningSlot());
+    frames(1.25);
+    const bool counts = kind != BonusNames::FreeSpin;
+    EXPECT_EQ(player().wheelBonuses[slot], counts ? -1 : static_cast<int32_t>(kind));
+    EXPECT_EQ(page->FreeFc()->IsShown(), kind == BonusNames::FC);
+    EXPECT_EQ(root("bonusitempopup")->ActiveSelf(), kind == BonusNames::Vials);
+    const auto* icon = at(std::string(Page) + "SpinningWheelParent/SpinningWheel/Image_Bonus0")->GetComponent<engine::Image>();
+    EXPECT_EQ(icon->GetColor().a, counts ? 1.0f : 0.0f) << "a free spin is not drawn in client mode";
+  }
+  // The offer counts down in whole seconds and closes after 30.
+  page->FreeFc()->ShowFreeFc();
+  frames(1.0 / 64);
+  // The offer stands beside the page on the canvas.
+  const auto timerText = [] {
+    return at("Canvas/FreeTolvexCashDisplayParent/Text_Timer")->GetComponent<engine::Text>()->GetText();
+  };
+  EXPECT_EQ(timerText(), "29 S");
+  frames(29.5);
+  EXPECT_EQ(timerText(), "0 S");
+  frames(0.5);
+  EXPECT_FALSE(page->FreeFc()->IsShown());
 }
 
 TEST_F(WheelPageTest, TheContestPanelShowsRankSpinsAndPrizesEvenWhenFewerThanThree) {
