@@ -1,29 +1,21 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
 
-#include "core/ConfigurationOptions.h"
+#include "OfflineGame.h"
 #include "core/IPlayerManager.h"
 #include "core/IStateManager.h"
 #include "core/ITradeWheelManager.h"
 #include "core/IUIManager.h"
 #include "core/MM.h"
-#include "engine/DataDirectory.h"
-#include "engine/Engine.h"
-#include "engine/FakeHttpClient.h"
-#include "engine/SettingsStore.h"
 #include "engine/input/UIInput.h"
-#include "game/GameHost.h"
 #include "player/Player.h"
 #include "wheel/TradeWheelPage.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using tolvex::MM;
 using Phase = tolvex::TradeWheelPage::Phase;
 
@@ -31,56 +23,32 @@ constexpr const char* Page = "Canvas/tradewheelpage/";
 
 // The offline game on the trade wheel for its first client, with the assistant, the client panel, the tiles and
 // the strip shown.
-class WheelGame {
+class WheelGame : public bench::OfflineGame {
  public:
-  WheelGame() : directory_(fs::temp_directory_path() / ("tolvex-wheel-page-bench-" + std::to_string(std::random_device{}()))) {
-    engine::DataDirectory::Set(directory_.string());
-    settings_ = std::make_unique<engine::SettingsStore>(engine::DataDirectory::File("settings"));
-    engine::SettingsStore::SetInstance(settings_.get());
-    engine::EngineOptions options;
-    options.assetsDirectory = TOLVEX_ASSETS_DIR;
-    engine_ = std::make_unique<engine::Engine>(options);
-    tolvex::ConfigurationOptions configuration;
-    configuration.offline = true;
-    host_ = std::make_unique<tolvex::GameHost>(*engine_, configuration, std::make_shared<engine::FakeHttpClient>());
-    engine_->LoadFirstScene("MainMenu");
-    engine_->Advance(2);
+  WheelGame() : bench::OfflineGame("MainMenu") {
+    Engine().Advance(2);
     tolvex::Player& player = *MM::PlayerManager().Player();
     player.vials = 1'000'000;
     MM::TradeWheelManager().GenerateCompanys(&player.clients[0]);
     MM::StateManager().ChangeApplicationState(tolvex::Enumerators::ApplicationState::STATE_TRADE_WHEEL);
-    engine_->Advance(3);
+    Engine().Advance(3);
     page_ = MM::UIManager().GetUIClass<tolvex::TradeWheelPage>(tolvex::Enumerators::UIElementEnum::PAGE_TRADE_WHEEL);
     if (!page_) throw std::runtime_error("the game did not reach the trade wheel");
   }
-  ~WheelGame() {
-    page_.reset();
-    host_.reset();
-    engine_.reset();
-    engine::SettingsStore::SetInstance(nullptr);
-    settings_.reset();
-    engine::DataDirectory::Set("");
-    std::error_code ec;
-    fs::remove_all(directory_, ec);
-  }
+  ~WheelGame() { page_.reset(); }
   // Stakes a little on the first tile and spins; back in the fast phase.
   void Spin() {
     using engine::UIInput;
-    while (page_->SpinPhase() != Phase::Idle || page_->Blocked()) engine_->Step(1.0 / 60);
+    while (page_->SpinPhase() != Phase::Idle || page_->Blocked()) Engine().Step(1.0 / 60);
     UIInput::Tap(std::string(Page) + "Panel_Logo0/Panel_Logo");
     UIInput::SetSliderValue(std::string(Page) + "Panel_ClientInvestment/Panel_Buy/Slider", 20);
     UIInput::Tap(std::string(Page) + "Panel_ClientInvestment/Panel_Buy/Button_Buy");
     UIInput::Tap(std::string(Page) + "InvestButtonParent/Button_Invest");
-    while (page_->SpinPhase() != Phase::Fast) engine_->Step(1.0 / 60);
+    while (page_->SpinPhase() != Phase::Fast) Engine().Step(1.0 / 60);
   }
-  engine::Engine& Engine() { return *engine_; }
   tolvex::TradeWheelPage& WheelPage() { return *page_; }
 
  private:
-  fs::path directory_;
-  std::unique_ptr<engine::SettingsStore> settings_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<tolvex::GameHost> host_;
   std::shared_ptr<tolvex::TradeWheelPage> page_;
 };
 

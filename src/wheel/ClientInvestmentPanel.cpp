@@ -12,7 +12,6 @@
 #include "core/ITradeWheelManager.h"
 #include "core/IUIManager.h"
 #include "core/MM.h"
-#include "core/Main.h"
 #include "core/StorageData.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
@@ -20,17 +19,14 @@
 #include "wheel/PanelTap.h"
 #include "wheel/TradeWheelPage.h"
 #include "wheel/WheelPageRules.h"
+#include "wheel/WheelWidgets.h"
 
 namespace tolvex {
 
 namespace {
 
 using Enumerators::UIElementEnum;
-
-const engine::Color Yellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
-const engine::Color Cyan{0.0f, 1.0f, 1.0f, 1.0f};
-
-void keyPress() { MM::SoundManager().PlaySound(Enumerators::SFXCode::UI_keyboard_press); }
+using namespace WheelWidgets;
 
 std::shared_ptr<TradeWheelPage> page() {
   return MM::UIManager().GetUIClass<TradeWheelPage>(UIElementEnum::PAGE_TRADE_WHEEL);
@@ -43,10 +39,6 @@ std::string shortFloat(float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
   return text;
-}
-
-void setText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* widget = text.Get()) widget->SetText(std::move(value));
 }
 
 }  // namespace
@@ -102,9 +94,7 @@ void ClientInvestmentPanel::ShowPanel() {
   const int32_t index = std::clamp(wheel.NumInvestment(), 0, static_cast<int32_t>(ITradeWheelManager::CompanyCount) - 1);
   const LogoCompany& company = wheel.LogoCompany()[static_cast<std::size_t>(index)];
   if (engine::Image* logo = _imageCompanyLogo.Get()) {
-    const Main* main = Main::Instance();
-    if (const SpriteContainer* sprites = main != nullptr ? main->spritesContainer.Get() : nullptr)
-      logo->SetSprite(sprites->GetLogo(company.companyName));
+    if (const SpriteContainer* sprites = Sprites()) logo->SetSprite(sprites->GetLogo(company.companyName));
     logo->Owner()->transform().localScale = SpriteContainer::GetLogoSize(company.companyName);
   }
   _invest = std::max<int64_t>(company.invest, 0);
@@ -134,7 +124,7 @@ void ClientInvestmentPanel::ShowPanel() {
   }
   if (isClient && !wheelPage) return;
 
-  setText(_textMoney, money(_money));
+  SetText(_textMoney, money(_money));
   if (engine::GameObject* buy = _panelBuy.Get()) buy->SetActive(true);
   if (engine::GameObject* max = _panelMax.Get()) max->SetActive(false);
   if (_money != 0) {
@@ -147,8 +137,8 @@ void ClientInvestmentPanel::ShowPanel() {
   } else {
     slider->SetInteractable(false);
   }
-  setText(_textChange, shortFloat(_winChance * 100.0f) + "%");
-  setText(_textPayOut, "1 - " + std::to_string(_winChance > 0.0f ? static_cast<int64_t>(1.0f / _winChance) : 0));
+  SetText(_textChange, shortFloat(_winChance * 100.0f) + "%");
+  SetText(_textPayOut, "1 - " + std::to_string(_winChance > 0.0f ? static_cast<int64_t>(1.0f / _winChance) : 0));
   const float start = _winChance > 0.0f ? static_cast<float>(_invest) / _winChance : 0.0f;
   slider->SetValue(start);
   SetInvest(start);
@@ -165,8 +155,8 @@ void ClientInvestmentPanel::SetInvest(float v) {
   const uint64_t cap = std::min<uint64_t>(_money, static_cast<uint64_t>(std::numeric_limits<int64_t>::max()));
   _invest = std::clamp<int64_t>(WheelPageRules::RoundHalfEven(static_cast<double>(_winChance * v)), 0,
                                 static_cast<int64_t>(cap));
-  setText(_textInvest, "$" + Utilites::FormatLargeNumbers(_invest, false, 1, 0));
-  setText(_textReturn, "$" + Utilites::FormatLargeNumbers(WheelPageRules::RoundHalfEven(v), false, 1, 0));
+  SetText(_textInvest, "$" + Utilites::FormatLargeNumbers(_invest, false, 1, 0));
+  SetText(_textReturn, "$" + Utilites::FormatLargeNumbers(WheelPageRules::RoundHalfEven(v), false, 1, 0));
   const engine::Color colour = MM::TradeWheelManager().IsClient() ? Yellow : Cyan;
   for (const engine::Ref<engine::Text>* text : {&_textInvest, &_textReturn, &_textMoney})
     if (engine::Text* widget = text->Get()) widget->SetColor(colour);
@@ -185,7 +175,7 @@ void ClientInvestmentPanel::OnSliderChanged(float value) {
 }
 
 void ClientInvestmentPanel::OnClickButtonBuy() {
-  keyPress();
+  KeyPress();
   if (_invest > 0 && _money != 0 &&
       static_cast<float>(_invest) / static_cast<float>(_money) > InvestAllShare &&
       !MM::DataManager().StorageData().isSkipInvestAllTradeWheel && !_check) {
@@ -203,12 +193,12 @@ void ClientInvestmentPanel::closeAndRedraw() {
 }
 
 void ClientInvestmentPanel::OnClickButtonOk() {
-  keyPress();
+  KeyPress();
   closeAndRedraw();
 }
 
 void ClientInvestmentPanel::OnClickButtonClose() {
-  keyPress();
+  KeyPress();
   closeAndRedraw();
 }
 

@@ -6,12 +6,12 @@
 #include "content/SpriteContainer.h"
 #include "core/ITradeWheelManager.h"
 #include "core/MM.h"
-#include "core/Main.h"
 #include "core/UILookup.h"
 #include "engine/Time.h"
 #include "player/LogoCompany.h"
 #include "wheel/PanelTap.h"
 #include "wheel/WheelPageRules.h"
+#include "wheel/WheelWidgets.h"
 
 namespace tolvex {
 
@@ -155,8 +155,7 @@ void GoldiePanelPanel::placeHat(int32_t face) {
 void GoldiePanelPanel::showFace(int32_t face, bool withHat) {
   _shownFace = face;
   if (engine::Image* image = _imageGoldie.Get()) {
-    const Main* main = Main::Instance();
-    const SpriteContainer* sprites = main != nullptr ? main->spritesContainer.Get() : nullptr;
+    const SpriteContainer* sprites = WheelWidgets::Sprites();
     if (sprites != nullptr && static_cast<std::size_t>(face) < sprites->goldieSprites.size())
       image->SetSprite(sprites->goldieSprites[static_cast<std::size_t>(face)]);
   }

@@ -8,7 +8,6 @@
 #include "core/ITradeWheelManager.h"
 #include "core/IUIManager.h"
 #include "core/MM.h"
-#include "core/Main.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
 #include "engine/Time.h"
@@ -18,26 +17,16 @@
 #include "wheel/PanelTap.h"
 #include "wheel/WheelPageRules.h"
 #include "wheel/WheelPopUpViews.h"
+#include "wheel/WheelWidgets.h"
 
 namespace tolvex {
 
 namespace {
 
 using Enumerators::UIElementEnum;
+using namespace WheelWidgets;
 
-const engine::Color Yellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
-const engine::Color Green{0.0f, 1.0f, 0.0f, 1.0f};
 const engine::Color Orange{1.0f, 0.5f, 0.0f, 1.0f};
-
-void keyPress() { MM::SoundManager().PlaySound(Enumerators::SFXCode::UI_keyboard_press); }
-
-void setText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* widget = text.Get()) widget->SetText(std::move(value));
-}
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 }  // namespace
 
@@ -63,17 +52,15 @@ LogoPanel::LogoPanel(engine::GameObject& item, int32_t n, const std::weak_ptr<UI
 void LogoPanel::SetInfo(const LogoCompany& company, bool isInvest) {
   name = company.companyName;
   if (engine::Image* logo = _imageCompanyLogo.Get()) {
-    const Main* main = Main::Instance();
-    if (const SpriteContainer* sprites = main != nullptr ? main->spritesContainer.Get() : nullptr)
-      logo->SetSprite(sprites->GetLogo(name));
+    if (const SpriteContainer* sprites = Sprites()) logo->SetSprite(sprites->GetLogo(name));
     logo->Owner()->transform().localScale = SpriteContainer::GetLogoSize(name);
   }
   if (company.invest != 0) {
-    setShown(_panelInvestReturnText, true);
-    setShown(_panelRiskDif, false);
-    setText(_textInvestText, Utilites::FormatLargeNumbers(company.invest, false, 1, 0));
+    SetShown(_panelInvestReturnText, true);
+    SetShown(_panelRiskDif, false);
+    SetText(_textInvestText, Utilites::FormatLargeNumbers(company.invest, false, 1, 0));
     const double back = company.winChance > 0.0f ? static_cast<double>(company.invest) / company.winChance : 0.0;
-    setText(_textReturn, Utilites::FormatLargeNumbers(WheelPageRules::RoundHalfEvenUnsigned(back), false, 1, 0));
+    SetText(_textReturn, Utilites::FormatLargeNumbers(WheelPageRules::RoundHalfEvenUnsigned(back), false, 1, 0));
     SetAnimState(true, false, isInvest);
     SetFrame(true, Yellow);
     return;
@@ -81,9 +68,9 @@ void LogoPanel::SetInfo(const LogoCompany& company, bool isInvest) {
   SetFrame(true, Yellow);
   engine::Text* dif = _textDif.Get();
   if (dif != nullptr) dif->SetEnabled(true);
-  setShown(_panelInvestReturnText, false);
-  setShown(_panelRiskDif, true);
-  setShown(_panelInsane, false);
+  SetShown(_panelInvestReturnText, false);
+  SetShown(_panelRiskDif, true);
+  SetShown(_panelInsane, false);
   if (dif != nullptr) {
     if (company.winChance == 0.5f) {
       dif->SetText("LOW");
@@ -96,7 +83,7 @@ void LogoPanel::SetInfo(const LogoCompany& company, bool isInvest) {
       dif->SetColor(Orange);
     } else {
       dif->SetEnabled(false);
-      setShown(_panelInsane, true);
+      SetShown(_panelInsane, true);
     }
   }
   SetAnimState(false, false, isInvest);
@@ -119,7 +106,7 @@ void LogoPanel::SetFrame(bool isActive, engine::Color color) {
 }
 
 void LogoPanel::OnClickCompanyLogo() {
-  keyPress();
+  KeyPress();
   ITradeWheelManager& wheel = MM::TradeWheelManager();
   if (wheel.IsSpin()) return;
   if (wheel.IsClient()) {
@@ -163,7 +150,7 @@ void FreeTolvexCashDisplayParentPanel::ShowFreeFc() {
   engine::GameObject* root = panel.Get();
   if (root == nullptr) return;
   root->SetActive(true);
-  setText(_textCount, std::to_string(OfferedFC));
+  SetText(_textCount, std::to_string(OfferedFC));
   timer = time;
   _shownSeconds = -1;
 }
@@ -176,13 +163,13 @@ void FreeTolvexCashDisplayParentPanel::Update() {
   const auto seconds = static_cast<int32_t>(timer);
   if (seconds != _shownSeconds) {
     _shownSeconds = seconds;
-    setText(_textTimer, std::to_string(seconds) + " S");
+    SetText(_textTimer, std::to_string(seconds) + " S");
   }
   if (timer <= 0.0f) root->SetActive(false);
 }
 
 void FreeTolvexCashDisplayParentPanel::OnClickButtonWatchVideo() {
-  keyPress();
+  KeyPress();
   IADManager& ads = MM::AdManager();
   if (!ads.IsLoaded(Enumerators::AdsType::REWARDED)) {
     MM::UIManager().ShowPopup(UIElementEnum::POPUP_NO_VIDEO_AVALIABLE);

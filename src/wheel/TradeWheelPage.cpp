@@ -35,6 +35,7 @@
 #include "player/Player.h"
 #include "wheel/PanelTap.h"
 #include "wheel/WheelPopUpViews.h"
+#include "wheel/WheelWidgets.h"
 
 namespace tolvex {
 
@@ -46,27 +47,14 @@ using Enumerators::BonusNames;
 using Enumerators::ClientMod;
 using Enumerators::SFXCode;
 using Enumerators::UIElementEnum;
+using namespace WheelWidgets;
 
 constexpr float Degrees = 57.29578f;
-const engine::Color Red{1, 0, 0, 1};
-const engine::Color Green{0, 1, 0, 1};
-const engine::Color Yellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 const engine::Color RedFlash{1, 0, 0, 0.5f};
 const engine::Color GreenFlash{0, 1, 0, 0.5f};
 const engine::Color HiddenIcon{1, 1, 1, 0};
 constexpr int32_t CounterCeiling = 2147483647;
 constexpr int32_t CounterPinned = 2147482647;
-
-void keyPress() { MM::SoundManager().PlaySound(SFXCode::UI_keyboard_press); }
-
-const SpriteContainer* sprites() {
-  const Main* main = Main::Instance();
-  return main != nullptr ? main->spritesContainer.Get() : nullptr;
-}
-
-void setShown(engine::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
 
 template <class T>
 engine::GameObject* objectOf(const engine::Ref<T>& widget) {
@@ -110,8 +98,8 @@ void TradeWheelPage::Init() {
 
   wheel.SetActive(true);
   _panelWheelMarker->SetActive(true);
-  setShown(objectOf(_panelInnerFlash), false);
-  setShown(objectOf(_panelOuterFlash), false);
+  SetShown(objectOf(_panelInnerFlash), false);
+  SetShown(objectOf(_panelOuterFlash), false);
   _panelFullscreenTutorial->SetActive(false);
   _panelTradingHalted->SetActive(false);
   _buttonTrade->onClick.AddListener(PanelTap(self, this, &TradeWheelPage::OnClickButtonTrade, "trade"));
@@ -159,9 +147,9 @@ void TradeWheelPage::Show() {
   if (wheel.IsClient()) {
     StorageData& storage = data.StorageData();
     if (storage.isGameTutorComplete) {
-      setShown(_panelFullscreenTutorial.Get(), false);
+      SetShown(_panelFullscreenTutorial.Get(), false);
     } else {
-      setShown(_panelFullscreenTutorial.Get(), true);
+      SetShown(_panelFullscreenTutorial.Get(), true);
       storage.isGameTutorComplete = true;
     }
     if (const Client* client = wheel.Client()) _bonusLvl = client->bonusLvl;
@@ -180,7 +168,7 @@ void TradeWheelPage::Show() {
 }
 
 void TradeWheelPage::Hide() {
-  setShown(_page.Get(), false);
+  SetShown(_page.Get(), false);
   stopTimers({&TradeWheelPage::SpinActivate, &TradeWheelPage::WaitWin, &TradeWheelPage::WaitBonus});
 }
 
@@ -285,7 +273,7 @@ void TradeWheelPage::writeWheelState() {
 
 void TradeWheelPage::SetWheel() {
   const std::optional<ITradeWheelManager::Slots>& slots = MM::TradeWheelManager().WheelCompanys();
-  const SpriteContainer* s = sprites();
+  const SpriteContainer* s = Sprites();
   if (!slots || s == nullptr) return;
   for (std::size_t k = 0; k < SlotCount; ++k) {
     engine::Image* image = _itemStock[k].Get();
@@ -302,7 +290,7 @@ bool TradeWheelPage::bonusCounts(int32_t bonus) const {
 
 void TradeWheelPage::SetBonuses() {
   const std::shared_ptr<Player> player = MM::PlayerManager().Player();
-  const SpriteContainer* s = sprites();
+  const SpriteContainer* s = Sprites();
   for (std::size_t k = 0; k < SlotCount; ++k) {
     engine::Image* icon = _itemBonus[k].Get();
     if (icon == nullptr) continue;
@@ -403,7 +391,7 @@ bool TradeWheelPage::showBonusPopup(BonusNames bonus, uint64_t amount) {
 }
 
 void TradeWheelPage::OnClickButtonInvest() {
-  keyPress();
+  KeyPress();
   ITradeWheelManager& wheel = MM::TradeWheelManager();
   IPlayerManager& players = MM::PlayerManager();
   const std::shared_ptr<Player> player = players.Player();
@@ -639,7 +627,7 @@ void TradeWheelPage::CheckWin() {
       inner->Owner()->SetActive(true);
     }
   }
-  setShown(objectOf(_panelOuterFlash), true);
+  SetShown(objectOf(_panelOuterFlash), true);
   _timer = 0.0f;
   _showBonus = false;
   MM::TimerManager().AddTimer(OnTimerHandler(this, &TradeWheelPage::WaitHideFlash), {}, 2.0f);
@@ -649,7 +637,7 @@ void TradeWheelPage::WaitHideFlash(const TimerParameters&) {
   engine::GameObject* outer = objectOf(_panelOuterFlash);
   if (outer == nullptr) return;
   outer->SetActive(false);
-  setShown(objectOf(_panelInnerFlash), false);
+  SetShown(objectOf(_panelInnerFlash), false);
   _block = false;
 }
 
@@ -708,10 +696,7 @@ void TradeWheelPage::WaitBonus(const TimerParameters&) {
     players.ChangePlayerData("ChangeBonuses", {_posN});
   }
   if (wheel.IsClient()) {
-    const Client* client = wheel.Client();
-    if (_showBonus || client == nullptr || _bonusLvl == client->bonusLvl) return;
-    if (showBonusPopup(BonusNames::TolvexCash, static_cast<uint64_t>(std::max(client->maxCashBonusInDay / 2, 0))))
-      _bonusLvl = client->bonusLvl;
+    if (!_showBonus) showChallengeBonus();
     return;
   }
   if (player->contestCash == 0) showCantSpin(false);
@@ -721,7 +706,9 @@ void TradeWheelPage::CheckBonusCash() {
   MM::TimerManager().AddTimer(OnTimerHandler(this, &TradeWheelPage::WaitBonusCash), {}, 0.5f);
 }
 
-void TradeWheelPage::WaitBonusCash(const TimerParameters&) {
+void TradeWheelPage::WaitBonusCash(const TimerParameters&) { showChallengeBonus(); }
+
+void TradeWheelPage::showChallengeBonus() {
   const Client* client = MM::TradeWheelManager().Client();
   if (client == nullptr || _bonusLvl == client->bonusLvl) return;
   if (showBonusPopup(BonusNames::TolvexCash, static_cast<uint64_t>(std::max(client->maxCashBonusInDay / 2, 0))))
@@ -732,6 +719,10 @@ void TradeWheelPage::WaitBonusCash(const TimerParameters&) {
 
 void TradeWheelPage::ResetGoldie() {
   if (_prefabGoldiePanel) _prefabGoldiePanel->ResetGoldie();
+  redrawPlay();
+}
+
+void TradeWheelPage::redrawPlay() {
   if (_prefabClientInvestment) _prefabClientInvestment->Hide();
   SetCompanys(false, true);
   SetAnimators(false, false, false);
@@ -752,13 +743,7 @@ void TradeWheelPage::Reset() {
   UpdateClientGraph();
   if (_prefabWheelClientPanel) _prefabWheelClientPanel->Reset();
   if (_prefabGoldiePanel) _prefabGoldiePanel->UpdateGoldieStateChange(false);
-  if (_prefabClientInvestment) _prefabClientInvestment->Hide();
-  SetCompanys(false, true);
-  SetAnimators(false, false, false);
-  SetWheel();
-  SetBonuses();
-  _block = false;
-  wheel.IsSpin(false);
+  redrawPlay();
 }
 
 void TradeWheelPage::UpdateClientGraph() {
@@ -786,17 +771,17 @@ void TradeWheelPage::OnClickButtonTrade() {
 }
 
 void TradeWheelPage::OnClickButtonHomeButtonParent() {
-  keyPress();
+  KeyPress();
   MM::StateManager().ChangeApplicationState(ApplicationState::STATE_MAIN_MENU);
 }
 
 void TradeWheelPage::OnClickButtonPrizeList() {
-  keyPress();
+  KeyPress();
   MM::UIManager().ShowPopup(UIElementEnum::POPUP_PRIZE_LIST);
 }
 
 void TradeWheelPage::OnClickButtonbuttonStandings() {
-  keyPress();
+  KeyPress();
   MM::UIManager().ShowPopup(UIElementEnum::POPUP_CURRENT_STANDINGS);
 }
 

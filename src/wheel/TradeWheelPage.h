@@ -132,6 +132,10 @@ class TradeWheelPage : public UIElement, public IServerTimeListener {
   // Shows the contest notice; false when the state has none.
   bool showCantSpin(bool isNoSpins);
   void writeWheelState();
+  // The client's challenge bonus, when this spin reached it.
+  void showChallengeBonus();
+  // After a reset: the tiles, the Invest button, the slots and their bonuses drawn again, input open.
+  void redrawPlay();
 
   engine::Ref<engine::GameObject> _page;
   engine::Ref<engine::GameObject> _panelSpinningWheel;

@@ -10,28 +10,21 @@
 #include "core/ITradeWheelManager.h"
 #include "core/IUIManager.h"
 #include "core/MM.h"
-#include "core/Main.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
 #include "engine/SettingsStore.h"
 #include "engine/platform/DeviceInfo.h"
 #include "wheel/WheelPageRules.h"
 #include "wheel/WheelSettlement.h"
+#include "wheel/WheelWidgets.h"
 
 namespace tolvex {
 
 namespace {
 
 using Enumerators::ClientMod;
+using namespace WheelWidgets;
 constexpr const char* HintKey = "shr";
-
-void setText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* widget = text.Get()) widget->SetText(std::move(value));
-}
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 std::string money(int64_t amount) { return Utilites::FormatLargeNumbers(amount, false, 1, 0); }
 
@@ -40,11 +33,6 @@ int64_t saturatingProduct(int64_t a, int64_t b) {
   if (__builtin_mul_overflow(a, b, &product))
     return (a < 0) == (b < 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
   return product;
-}
-
-const SpriteContainer* sprites() {
-  const Main* main = Main::Instance();
-  return main != nullptr ? main->spritesContainer.Get() : nullptr;
 }
 
 }  // namespace
@@ -84,18 +72,18 @@ WheelClientPanelPanel::WheelClientPanelPanel(engine::GameObject& item) {
 Client* WheelClientPanelPanel::client() { return MM::TradeWheelManager().Client(); }
 
 void WheelClientPanelPanel::ShowPanel() {
-  setShown(panel, true);
+  SetShown(panel, true);
   UpdateClientCard();
   if (const Client* c = client()) SetStartValue(c->transactions.empty() ? c->clientCash : c->transactions.front());
   SetPerHourText();
   SetGraph();
   SetSliderPosition(false);
-  setText(_tolvexClockText, "");
+  SetText(_tolvexClockText, "");
 }
 
 void WheelClientPanelPanel::showBonus(bool shown) {
-  setShown(_panelTolvexGoldenIconParent, shown);
-  setShown(_panelBonusChallenge, shown);
+  SetShown(_panelTolvexGoldenIconParent, shown);
+  SetShown(_panelBonusChallenge, shown);
 }
 
 void WheelClientPanelPanel::UpdateClientCard() {
@@ -105,7 +93,7 @@ void WheelClientPanelPanel::UpdateClientCard() {
     SetClientRedMessage();
     return;
   }
-  setText(_textTxtFirstPart, "");
+  SetText(_textTxtFirstPart, "");
   if ((c->bonusMessageTime - MM::TimerManager().ServerTime()).TotalSeconds() >= 0) {
     SetClientMessage();
   } else {
@@ -114,7 +102,7 @@ void WheelClientPanelPanel::UpdateClientCard() {
 }
 
 void WheelClientPanelPanel::writeBonusMessage(engine::TimeSpan left) {
-  setText(_textTxtFirstPart, "GET MY ACCOUNT UP TO <color=#66FF00><size=35>$</size><size=32>" +
+  SetText(_textTxtFirstPart, "GET MY ACCOUNT UP TO <color=#66FF00><size=35>$</size><size=32>" +
                                  money(saturatingProduct(multiplier, defCash)) + "</size></color>\nIN " +
                                  Utilites::GetTimersFormatWithoutSpaces(left, 32, "yellow", "yellow", false, false) +
                                  "\nAND I'LL GIVE YOU A...");
@@ -126,7 +114,7 @@ void WheelClientPanelPanel::SetClientMessage() {
   defCash = c->GetDefCash();
   multiplier = c->GetMultiplier();
   writeBonusMessage(c->bonusMessageTime - MM::TimerManager().ServerTime());
-  setText(_textBonus, "<color=#66FF00>$" + money(c->maxCashBonusInDay / 2) + "</color> BONUS!");
+  SetText(_textBonus, "<color=#66FF00>$" + money(c->maxCashBonusInDay / 2) + "</color> BONUS!");
   showBonus(true);
 }
 
@@ -134,7 +122,7 @@ void WheelClientPanelPanel::writeRedMessage(const Client& c, engine::TimeSpan le
   if (c.clientCash == 0 ||
       !WheelSettlement::AboveShare(c.clientCash, c.GetDefCash(), ContentTables::Shared().clientTable.PctLoose))
     return;
-  setText(_textTxtFirstPart,
+  SetText(_textTxtFirstPart,
           "GET MY ACCOUNT UP out of the\n<color=red>RED</color> zone OR YOU'RE FIRED <size=35>!!</size>\ni'm giving "
           "you  " +
               Utilites::GetTimersFormat(left, 32, "yellow", "yellow", false, false, false));
@@ -154,18 +142,18 @@ void WheelClientPanelPanel::TimeUpdate(engine::DateTime serverTime) {
     if (left.TotalSeconds() >= 0)
       writeRedMessage(*c, left);
     else
-      setText(_textTxtFirstPart, "");
+      SetText(_textTxtFirstPart, "");
   } else if (golden != nullptr && golden->ActiveSelf()) {
     const engine::TimeSpan left = c->bonusMessageTime - serverTime;
     if (left.TotalSeconds() >= 0) {
       writeBonusMessage(left);
     } else {
-      setText(_textTxtFirstPart, "");
+      SetText(_textTxtFirstPart, "");
       showBonus(false);
     }
   }
   const auto secondsLeft = static_cast<int64_t>((c->setToDefaultCashTime - serverTime).TotalSeconds());
-  setText(_tolvexClockText, WheelPageRules::PerHourClock(secondsLeft, c->cashPerHourToCollect));
+  SetText(_tolvexClockText, WheelPageRules::PerHourClock(secondsLeft, c->cashPerHourToCollect));
 }
 
 void WheelClientPanelPanel::SetPerHourText() {
@@ -173,7 +161,7 @@ void WheelClientPanelPanel::SetPerHourText() {
   if (c == nullptr) return;
   const float rate = static_cast<float>(c->GetPerHourToCollectCash());
   for (std::size_t i = 0; i < MeterLabelCount; ++i)
-    setText(_itemTolvexMeterText[i],
+    SetText(_itemTolvexMeterText[i],
             Utilites::FormatLargeNumbers(static_cast<int32_t>(rate / 6.0f * static_cast<float>(i)), false, 1, 0));
 }
 
@@ -196,9 +184,14 @@ void WheelClientPanelPanel::UpdateClientData(bool shr) {
 }
 
 void WheelClientPanelPanel::setGraphBackground(std::size_t state) {
-  const SpriteContainer* s = sprites();
+  const SpriteContainer* s = Sprites();
   engine::Image* image = _imageGraph.Get();
   if (s != nullptr && image != nullptr && state < s->graphState.size()) image->SetSprite(s->graphState[state]);
+}
+
+void WheelClientPanelPanel::plot(const std::vector<int64_t>& transactions, float step) {
+  for (std::size_t i = 0; i < transactions.size(); ++i)
+    _points.push_back({static_cast<float>(i) * step, WheelPageRules::GraphHeight(transactions[i], transactions.front())});
 }
 
 void WheelClientPanelPanel::SetGraph() {
@@ -210,12 +203,10 @@ void WheelClientPanelPanel::SetGraph() {
   if (t.empty()) {
     _points.push_back({0.0f, 0.0f});
     graph->SetPoints(_points);
-    setShown(_panelEndBubble, false);
+    SetShown(_panelEndBubble, false);
     return;
   }
-  const float step = t.size() >= 2 ? 1.0f / static_cast<float>(t.size() - 1) : 0.0f;
-  for (std::size_t i = 0; i < t.size(); ++i)
-    _points.push_back({static_cast<float>(i) * step, WheelPageRules::GraphHeight(t[i], t.front())});
+  plot(t, t.size() >= 2 ? 1.0f / static_cast<float>(t.size() - 1) : 0.0f);
   graph->SetPoints(_points);
   const float last = _points.back().y;
   SetEndPointPosition(last);
@@ -233,9 +224,7 @@ void WheelClientPanelPanel::SetInvestGraph(int64_t invest) {
     _points.push_back({0.0f, 0.0f});
     _points.push_back({1.0f, WheelPageRules::GraphHeight(invest, c->GetDefCash())});
   } else {
-    const float step = t.size() >= 2 ? 1.0f / static_cast<float>(t.size()) : 0.0f;
-    for (std::size_t i = 0; i < t.size(); ++i)
-      _points.push_back({static_cast<float>(i) * step, WheelPageRules::GraphHeight(t[i], t.front())});
+    plot(t, t.size() >= 2 ? 1.0f / static_cast<float>(t.size()) : 0.0f);
     _points.push_back({1.0f, WheelPageRules::GraphHeight(invest, t.front())});
   }
   graph->SetPoints(_points);
@@ -256,10 +245,10 @@ void WheelClientPanelPanel::SetEndValue(int64_t cash) {
   const float d = static_cast<float>(c->GetDefCash());
   const auto value = static_cast<float>(cash);
   const char* colour = value > d + 0.1f * d ? "<color=#00FF00FF>$" : value < d - 0.1f * d ? "<color=red>$" : "<color=white>$";
-  setText(_textAccountValueAmount, std::string("CURRENT\nACCOUNT\nVALUE\n") + colour + money(cash) + "</color>");
+  SetText(_textAccountValueAmount, std::string("CURRENT\nACCOUNT\nVALUE\n") + colour + money(cash) + "</color>");
 }
 
-void WheelClientPanelPanel::SetStartValue(int64_t cash) { setText(_textStartValue, "START\n $" + money(cash)); }
+void WheelClientPanelPanel::SetStartValue(int64_t cash) { SetText(_textStartValue, "START\n $" + money(cash)); }
 
 void WheelClientPanelPanel::Reset() {
   UpdateClientCard();

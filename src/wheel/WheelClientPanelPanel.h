@@ -54,6 +54,8 @@ class WheelClientPanelPanel {
   void writeRedMessage(const Client& client, engine::TimeSpan left);
   void showBonus(bool shown);
   void setGraphBackground(std::size_t state);
+  // The recorded values as points `step` apart, heights over the first.
+  void plot(const std::vector<int64_t>& transactions, float step);
 
   engine::Ref<engine::GameObject> panel;
   engine::Ref<engine::GameObject> _panelTolvexGoldenIconParent;

@@ -8,25 +8,20 @@
 #include "core/ITradeWheelManager.h"
 #include "core/IUIManager.h"
 #include "core/MM.h"
-#include "core/Main.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
 #include "player/Player.h"
 #include "player/Tournament.h"
 #include "player/TournamentPrize.h"
 #include "wheel/PanelTap.h"
+#include "wheel/WheelWidgets.h"
 
 namespace tolvex {
 
 namespace {
 
 using Enumerators::TournamentPrizeType;
-
-void keyPress() { MM::SoundManager().PlaySound(Enumerators::SFXCode::UI_keyboard_press); }
-
-void setText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* widget = text.Get()) widget->SetText(std::move(value));
-}
+using namespace WheelWidgets;
 
 std::string rankText(int32_t rank) {
   const int32_t shown = rank == INT32_MAX ? rank : rank + 1;
@@ -45,10 +40,9 @@ WheelContestPanelPanel::PrizePanel::PrizePanel(engine::GameObject& item) {
 void WheelContestPanelPanel::PrizePanel::SetPrize(const TournamentPrize& prize) {
   if (engine::GameObject* root = panel.Get()) root->SetActive(true);
   const bool dollars = prize.prizeType == TournamentPrizeType::GiftCard || prize.prizeType == TournamentPrizeType::TolvexCash;
-  setText(_textText, (dollars ? "$" : "") + Utilites::FormatLargeNumbers(prize.value, false, 1, 0));
+  SetText(_textText, (dollars ? "$" : "") + Utilites::FormatLargeNumbers(prize.value, false, 1, 0));
   engine::Image* image = _imagePrize.Get();
-  const Main* main = Main::Instance();
-  const SpriteContainer* sprites = main != nullptr ? main->spritesContainer.Get() : nullptr;
+  const SpriteContainer* sprites = Sprites();
   const auto index = static_cast<std::size_t>(prize.prizeType);
   if (image != nullptr && sprites != nullptr && index < sprites->prizes.size()) image->SetSprite(sprites->prizes[index]);
 }
@@ -87,7 +81,7 @@ void WheelContestPanelPanel::UpdateContestPanel() {
   SetSpin();
   SetCash();
   IPlayerManager& players = MM::PlayerManager();
-  setText(_textRank, rankText(players.Rank()));
+  SetText(_textRank, rankText(players.Rank()));
   const std::shared_ptr<Tournament> tournament = players.Tournament();
   if (!tournament) {
     for (PrizePanel& prize : _itemPrizes) prize.Hide();
@@ -105,35 +99,35 @@ void WheelContestPanelPanel::UpdateContestPanel() {
 void WheelContestPanelPanel::SetSpin() {
   const std::shared_ptr<Player> player = MM::PlayerManager().Player();
   if (!player) return;
-  setText(_textSpinsValue, "SPINS\nREMAINING\n" + std::to_string(player->contestSpins));
+  SetText(_textSpinsValue, "SPINS\nREMAINING\n" + std::to_string(player->contestSpins));
 }
 
 void WheelContestPanelPanel::SetCash() {
   const std::shared_ptr<Player> player = MM::PlayerManager().Player();
   if (!player) return;
-  setText(_textValue, "$" + Utilites::FormatLargeNumbers(player->contestCash, false, 1, 0));
+  SetText(_textValue, "$" + Utilites::FormatLargeNumbers(player->contestCash, false, 1, 0));
 }
 
-void WheelContestPanelPanel::UpdateRank(int32_t rank) { setText(_textRank, rankText(rank)); }
+void WheelContestPanelPanel::UpdateRank(int32_t rank) { SetText(_textRank, rankText(rank)); }
 
 void WheelContestPanelPanel::TimeUpdate(engine::DateTime serverTime) {
   if (panel.Get() == nullptr || MM::TradeWheelManager().IsClient()) return;
   const engine::TimeSpan left = tournamentEndTime - serverTime;
   if (left.TotalSeconds() >= 0)
-    setText(_textTimeLeft, "TIME LEFT IN CONTEST <size=20><color=yellow>" +
+    SetText(_textTimeLeft, "TIME LEFT IN CONTEST <size=20><color=yellow>" +
                                Utilites::GetTimersFormat(left, 32, "yellow", "yellow", false, false, false) +
                                "</color></size>");
   else
-    setText(_textTimeLeft, "");
+    SetText(_textTimeLeft, "");
 }
 
 void WheelContestPanelPanel::OnClickButtonRules() {
-  keyPress();
+  KeyPress();
   MM::UIManager().ShowPopup(Enumerators::UIElementEnum::POPUP_RULES);
 }
 
 // The page's own handlers on these two buttons open the prize list and the standings.
-void WheelContestPanelPanel::OnClickButtonFullPrize() { keyPress(); }
-void WheelContestPanelPanel::OnClickButtonStandings() { keyPress(); }
+void WheelContestPanelPanel::OnClickButtonFullPrize() { KeyPress(); }
+void WheelContestPanelPanel::OnClickButtonStandings() { KeyPress(); }
 
 }  // namespace tolvex
