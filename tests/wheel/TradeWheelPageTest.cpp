@@ -10,6 +10,7 @@
 #include "WheelPageFixture.h"
 #include "core/IDataManager.h"
 #include "core/StorageData.h"
+#include "net/AnalyticManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
@@ -118,6 +119,40 @@ TEST_F(WheelPageTest, AFrameSteppedSpinRunsItsPhasesAndSettlesOnTheNearestSlot) 
   EXPECT_NE(player().clients[0].clientCash, recorded) << "the stake was won or lost";
   EXPECT_THAT(text("SpinningWheelParent/Text_WheelState"),
               ::testing::HasSubstr("SLOT " + std::to_string(page->WinningSlot()) + " "));
+}
+
+// The spin counter's events: the first spin and the hundredth; at the int limit the counter is pinned back, so
+// neither comes again. A contest spin at exactly the starting contest cash tells that a contest play began.
+TEST_F(WheelPageTest, SpinCounterEventsAndThePinnedCounter) {
+  using tolvex::Enumerators::AnalyticEvents;
+  enter(false);
+  const auto& sent = dynamic_cast<tolvex::AnalyticManager&>(tolvex::MM::AnalyticManager()).SentEvents();
+  tolvex::StorageData& storage = tolvex::MM::DataManager().StorageData();
+  player().contestSpins = 10;
+  player().vials = 10;
+  const struct {
+    int32_t before, after;
+    std::vector<AnalyticEvents> events;
+  } cases[] = {{0, 1, {AnalyticEvents::spin_wheel_first_time}},
+               {99, 100, {AnalyticEvents::spin_wheel_hundred_times}},
+               {999, 1000, {}},
+               {2147483646, 2147482647, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    storage.wheelSpinsCounter = c.before;
+    const uint64_t start = player().contestCash;
+    wheel().contestCash(start);
+    const std::size_t already = sent.size();
+    stake(0, 100.0f);
+    tap("InvestButtonParent/Button_Invest");
+    EXPECT_EQ(storage.wheelSpinsCounter, c.after);
+    std::vector<AnalyticEvents> events(sent.begin() + static_cast<std::ptrdiff_t>(already), sent.end());
+    EXPECT_EQ(std::erase(events, AnalyticEvents::start_play_in_tournament), c.before == 0 ? 1u : 0u)
+        << "only the first spin starts at the contest's starting cash";
+    EXPECT_EQ(events, c.events);
+    runSpin();
+    frames(2.5);
+  }
 }
 
 TEST_F(WheelPageTest, ATapOnTheWheelStopsTheSpinOnceAndOnlyBeforeBraking) {
