@@ -128,7 +128,8 @@ void ClientInvestmentPanel::ShowPanel() {
   if (engine::GameObject* buy = _panelBuy.Get()) buy->SetActive(true);
   if (engine::GameObject* max = _panelMax.Get()) max->SetActive(false);
   if (_money != 0) {
-    if (maxValue < static_cast<float>(_money + 1)) {
+    const uint64_t next = _money == std::numeric_limits<uint64_t>::max() ? _money : _money + 1;
+    if (maxValue < static_cast<float>(next)) {
       if (engine::GameObject* buy = _panelBuy.Get()) buy->SetActive(false);
       if (engine::GameObject* max = _panelMax.Get()) max->SetActive(true);
     } else {
