@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "WheelPageFixture.h"
+#include "content/ContentTables.h"
 #include "core/IDataManager.h"
 #include "core/StorageData.h"
 #include "net/AnalyticManager.h"
@@ -144,11 +145,16 @@ TEST_F(WheelPageTest, SpinCounterEventsAndThePinnedCounter) {
     wheel().contestCash(start);
     const std::size_t already = sent.size();
     stake(0, 100.0f);
+    const bool atStart =
+        player().contestCash == tolvex::ContentTables::Shared().playerDefaults.defaultContestCash;
     tap("InvestButtonParent/Button_Invest");
     EXPECT_EQ(storage.wheelSpinsCounter, c.after);
     std::vector<AnalyticEvents> events(sent.begin() + static_cast<std::ptrdiff_t>(already), sent.end());
-    EXPECT_EQ(std::erase(events, AnalyticEvents::start_play_in_tournament), c.before == 0 ? 1u : 0u)
-        << "only the first spin starts at the contest's starting cash";
+    EXPECT_EQ(std::erase(events, AnalyticEvents::start_play_in_tournament), atStart ? 1u : 0u)
+        << "a spin at exactly the contest's starting cash, the first or a later one";
+    if (c.before == 0) {
+      EXPECT_TRUE(atStart);
+    }
     EXPECT_EQ(events, c.events);
     runSpin();
     frames(2.5);
