@@ -663,17 +663,10 @@ void TradeWheelPage::WaitWin(const TimerParameters&) {
       _prefabWheelClientPanel->UpdateClientData(true);
       _prefabWheelClientPanel->UpdateClientCard();
     }
-    if (const Client* client = wheel.Client()) {
-      const ClientMod now = client->mod;
-      engine::Animator* card = _animatorClientCard.Get();
-      if (card != nullptr) {
-        if (now == ClientMod::SAD && _mod != ClientMod::SAD)
-          card->SetTrigger("Loss");
-        else if (now != ClientMod::SAD &&
-                 (_mod == ClientMod::SAD || (now == ClientMod::HAPPY && _mod != ClientMod::HAPPY)))
-          card->SetTrigger("Win");
-      }
-    }
+    const Client* client = wheel.Client();
+    engine::Animator* card = _animatorClientCard.Get();
+    if (client != nullptr && card != nullptr)
+      if (const char* trigger = WheelPageRules::CardTrigger(_mod, client->mod)) card->SetTrigger(trigger);
   }
   MM::TimerManager().AddTimer(OnTimerHandler(this, &TradeWheelPage::WaitBonus), {}, 1.0f);
 }

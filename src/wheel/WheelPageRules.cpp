@@ -100,4 +100,11 @@ float GraphHeight(int64_t value, int64_t base) {
   return height;
 }
 
+const char* CardTrigger(Enumerators::ClientMod before, Enumerators::ClientMod now) {
+  using Enumerators::ClientMod;
+  if (now == ClientMod::SAD) return before != ClientMod::SAD ? "Loss" : nullptr;
+  if (before == ClientMod::SAD || (now == ClientMod::HAPPY && before != ClientMod::HAPPY)) return "Win";
+  return nullptr;
+}
+
 }  // namespace tolvex::WheelPageRules

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Enumerators.h"
+
 namespace tolvex {
 
 // The numbers of the trade wheel page and its panels that are worth getting exactly right on their own: where the
@@ -49,6 +51,10 @@ std::string PerHourClock(int64_t secondsLeft, int32_t cashPerHourToCollect);
 // The account graph's height of value v over the first value: 0.8 x (v - base) / base, held to -0.65..1; 0 when
 // there is no base to compare with.
 float GraphHeight(int64_t value, int64_t base);
+
+// The client card's trigger after a result, from the client's mood before it to the mood now: "Loss" on falling
+// into SAD, "Win" on leaving SAD or on becoming HAPPY, none otherwise.
+const char* CardTrigger(Enumerators::ClientMod before, Enumerators::ClientMod now);
 
 }  // namespace WheelPageRules
 

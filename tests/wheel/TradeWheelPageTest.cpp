@@ -71,6 +71,19 @@ TEST(WheelPageRules, FacesClocksMeterAndGraphHeights) {
   EXPECT_EQ(rules::RoundHalfEven(std::nan("")), 0);
 }
 
+TEST(WheelPageRules, TheClientCardReactsToTheChangeOfMood) {
+  using tolvex::Enumerators::ClientMod;
+  const std::vector<std::tuple<ClientMod, ClientMod, const char*>> cases = {
+      {ClientMod::HAPPY, ClientMod::NORMAL, nullptr}, {ClientMod::SAD, ClientMod::NORMAL, "Win"},
+      {ClientMod::NORMAL, ClientMod::SAD, "Loss"},    {ClientMod::NORMAL, ClientMod::HAPPY, "Win"},
+      {ClientMod::SAD, ClientMod::SAD, nullptr},      {ClientMod::HAPPY, ClientMod::HAPPY, nullptr}};
+  for (const auto& [before, now, trigger] : cases) {
+    const char* fired = rules::CardTrigger(before, now);
+    EXPECT_EQ(fired == nullptr ? std::string("none") : fired, trigger == nullptr ? std::string("none") : trigger)
+        << static_cast<int>(before) << " to " << static_cast<int>(now);
+  }
+}
+
 // A spin with fixed random values, frame by frame: 0.2 s back, 2 s fast, the braking time drawn, then 0.2 s of
 // vibration and the settling on the slot nearest to where the wheel stopped; the stake is settled and the vials
 // paid.
