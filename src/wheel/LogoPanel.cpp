@@ -16,7 +16,7 @@
 #include "player/Player.h"
 #include "wheel/PanelTap.h"
 #include "wheel/WheelPageRules.h"
-#include "wheel/WheelPopUpViews.h"
+#include "wheel/CantSpinNowPopUp.h"
 #include "wheel/WheelWidgets.h"
 
 namespace tolvex {
@@ -118,11 +118,8 @@ void LogoPanel::OnClickCompanyLogo() {
     wheel.ShowInvestment(n);
     return;
   }
-  IUIManager& ui = MM::UIManager();
-  if (const auto notice = ui.GetUIClass<ICantSpinNowView>(UIElementEnum::POPUP_CANT_SPIN_NOW)) {
+  if (const auto notice = MM::UIManager().GetUIClass<CantSpinNowPopUp>(UIElementEnum::POPUP_CANT_SPIN_NOW))
     notice->SetInfo(!player || player->contestSpins == 0);
-    ui.ShowPopup(UIElementEnum::POPUP_CANT_SPIN_NOW);
-  }
 }
 
 FreeTolvexCashDisplayParentPanel::FreeTolvexCashDisplayParentPanel(engine::GameObject& item,

@@ -33,6 +33,8 @@
 #include "player/ActionParam.h"
 #include "player/LogoCompany.h"
 #include "player/Player.h"
+#include "wheel/CantSpinNowPopUp.h"
+#include "wheel/NiceInvestingPopUp.h"
 #include "wheel/PanelTap.h"
 #include "wheel/WheelPopUpViews.h"
 #include "wheel/WheelWidgets.h"
@@ -218,12 +220,12 @@ void TradeWheelPage::CheckTutor() {
 void TradeWheelPage::CheckBuyNextItem() {
   if (isNextItemWasShown) return;
   IUIManager& ui = MM::UIManager();
-  const std::shared_ptr<UIElement> popup = ui.GetElement(UIElementEnum::POPUP_NICE_INVESTING);
+  const auto popup = ui.GetUIClass<NiceInvestingPopUp>(UIElementEnum::POPUP_NICE_INVESTING);
   IPlayerManager& players = MM::PlayerManager();
   const Item* next = players.NextItem();
   if (!popup || next == nullptr || !players.CanBuyNewItem()) return;
-  if (const auto offer = std::dynamic_pointer_cast<INiceInvestingView>(popup); offer && offer->IsShow()) {
-    offer->SetInfo(*next);
+  if (NiceInvestingPopUp::isShow) {
+    popup->SetInfo(*next);
     ui.ShowPopup(UIElementEnum::POPUP_NICE_INVESTING);
   }
   isNextItemWasShown = true;
@@ -373,11 +375,9 @@ void TradeWheelPage::ShowInvestment() {
 }
 
 bool TradeWheelPage::showCantSpin(bool isNoSpins) {
-  IUIManager& ui = MM::UIManager();
-  const std::shared_ptr<UIElement> popup = ui.GetElement(UIElementEnum::POPUP_CANT_SPIN_NOW);
-  if (!popup) return false;
-  if (const auto notice = std::dynamic_pointer_cast<ICantSpinNowView>(popup)) notice->SetInfo(isNoSpins);
-  ui.ShowPopup(UIElementEnum::POPUP_CANT_SPIN_NOW);
+  const auto notice = MM::UIManager().GetUIClass<CantSpinNowPopUp>(UIElementEnum::POPUP_CANT_SPIN_NOW);
+  if (!notice) return false;
+  notice->SetInfo(isNoSpins);
   return true;
 }
 
@@ -398,7 +398,7 @@ void TradeWheelPage::OnClickButtonInvest() {
   if (!player) return;
   const bool isClient = wheel.IsClient();
   if (!isClient) {
-    if (!MM::UIManager().GetElement(UIElementEnum::POPUP_CANT_SPIN_NOW)) return;
+    if (!MM::UIManager().GetUIClass<CantSpinNowPopUp>(UIElementEnum::POPUP_CANT_SPIN_NOW)) return;
     if (player->contestSpins == 0)
       showCantSpin(true);
     else if (player->contestCash == 0)

@@ -42,19 +42,15 @@ WheelClientPanelPanel::WheelClientPanelPanel(engine::GameObject& item) {
   _panelTolvexGoldenIconParent = &UILookup::Child(item, "TolvexGoldenIconParent");
   _panelSlide = &UILookup::Child(item, "DollarPerHourIndicatorParent/DollarPerHourIndicator/Image_Slide");
   _imageSlide = &UILookup::Widget<engine::Image>(item, "DollarPerHourIndicatorParent/DollarPerHourIndicator/Image_Slide");
-  _panelStartBubble = &UILookup::Child(item, "Graph/StartBubble/StartBubble");
-  _panelEndBubble = &UILookup::Child(item, "Graph/EndBubble/EndBubble");
+  engine::GameObject& card = UILookup::Child(item, "ClientCardParent");
+  _panelClientCardParent = ClientCardPanel::Make(card, card.Parent(), true);
+  _graph = std::make_unique<AccountGraph>(item, EndBubbleScale);
   _panelBonusChallenge = &UILookup::Child(item, "Panel_BonusChallenge");
-  _panelGraph = &UILookup::Widget<engine::UILineRenderer>(item, "Graph");
   _imageGraph = &UILookup::Widget<engine::Image>(item, "GraphParent/Graph");
   _textTxtFirstPart = &UILookup::Widget<engine::Text>(item, "ClientMessageText/TxtFirstPart");
   _textBonus = &UILookup::Widget<engine::Text>(item, "TolvexGoldenIconParent/Text_Bonus");
-  _textStartValue = &UILookup::Widget<engine::Text>(
-      item, "Graph/StartBubble/StartBubble/StartValueIndicatorParent/StartValueIndicator/Text_StartValue");
   _tolvexClockText = &UILookup::Widget<engine::Text>(
       item, "DollarPerHourIndicatorParent/DollarPerHourIndicator/Image_Slide/TolvexClockText");
-  _textAccountValueAmount = &UILookup::Widget<engine::Text>(
-      item, "Graph/EndBubble/EndBubble/AccountValueIndicatorParent/AccountValueIndicator/AccountValueAmount");
   for (std::size_t i = 0; i < MeterLabelCount; ++i)
     _itemTolvexMeterText[i] =
         &UILookup::Widget<engine::Text>(item, "DollarPerHourIndicatorParent/TolvexMeterText" + std::to_string(i));
@@ -64,8 +60,7 @@ WheelClientPanelPanel::WheelClientPanelPanel(engine::GameObject& item) {
       device.ScreenHeight() > 0 ? static_cast<float>(device.ScreenWidth()) / static_cast<float>(device.ScreenHeight()) : 0.0f;
   _tolvexClockText->Owner()->transform().sizeDelta = {aspect * 34.3f, 45.0f};
   _panelTolvexGoldenIconParent->SetActive(false);
-  _panelEndBubble->SetActive(false);
-  _points.reserve(64);
+  _graph->ShowEndBubble(false);
   item.SetActive(false);
 }
 
@@ -89,6 +84,7 @@ void WheelClientPanelPanel::showBonus(bool shown) {
 void WheelClientPanelPanel::UpdateClientCard() {
   const Client* c = client();
   if (c == nullptr) return;
+  if (_panelClientCardParent) _panelClientCardParent->SetInfo(*c, true);
   if (c->mod == ClientMod::SAD) {
     SetClientRedMessage();
     return;
@@ -189,66 +185,44 @@ void WheelClientPanelPanel::setGraphBackground(std::size_t state) {
   if (s != nullptr && image != nullptr && state < s->graphState.size()) image->SetSprite(s->graphState[state]);
 }
 
-void WheelClientPanelPanel::plot(const std::vector<int64_t>& transactions, float step) {
-  for (std::size_t i = 0; i < transactions.size(); ++i)
-    _points.push_back({static_cast<float>(i) * step, WheelPageRules::GraphHeight(transactions[i], transactions.front())});
-}
-
 void WheelClientPanelPanel::SetGraph() {
-  const Client* c = client();
-  engine::UILineRenderer* graph = _panelGraph.Get();
-  if (c == nullptr || graph == nullptr) return;
-  const std::vector<int64_t>& t = c->transactions;
-  _points.clear();
-  if (t.empty()) {
-    _points.push_back({0.0f, 0.0f});
-    graph->SetPoints(_points);
-    SetShown(_panelEndBubble, false);
-    return;
-  }
-  plot(t, t.size() >= 2 ? 1.0f / static_cast<float>(t.size() - 1) : 0.0f);
-  graph->SetPoints(_points);
-  const float last = _points.back().y;
-  SetEndPointPosition(last);
-  SetEndValue(t.back());
-  setGraphBackground(last > 0.533f ? 2 : last < -0.08f ? 0 : 1);
+  if (const Client* c = client(); c != nullptr && _graph) _graph->SetGraph(*c);
 }
 
 void WheelClientPanelPanel::SetInvestGraph(int64_t invest) {
   const Client* c = client();
-  engine::UILineRenderer* graph = _panelGraph.Get();
-  if (c == nullptr || graph == nullptr) return;
+  if (c == nullptr || !_graph) return;
   const std::vector<int64_t>& t = c->transactions;
-  _points.clear();
+  std::vector<engine::Vector2> points;
+  points.reserve(t.size() + 2);
   if (t.empty()) {
-    _points.push_back({0.0f, 0.0f});
-    _points.push_back({1.0f, WheelPageRules::GraphHeight(invest, c->GetDefCash())});
+    points.emplace_back(0.0f, 0.0f);
+    points.emplace_back(1.0f, AccountGraph::Height(static_cast<float>(invest), static_cast<float>(c->GetDefCash())));
   } else {
-    plot(t, t.size() >= 2 ? 1.0f / static_cast<float>(t.size()) : 0.0f);
-    _points.push_back({1.0f, WheelPageRules::GraphHeight(invest, t.front())});
+    // The recorded values spread over all but the last step, which the winning stake takes.
+    const float step = t.size() >= 2 ? 1.0f / static_cast<float>(t.size()) : 0.0f;
+    const auto first = static_cast<float>(t.front());
+    for (std::size_t i = 0; i < t.size(); ++i)
+      points.emplace_back(static_cast<float>(i) * step, AccountGraph::Height(static_cast<float>(t[i]), first));
+    points.emplace_back(1.0f, AccountGraph::Height(static_cast<float>(invest), first));
   }
-  graph->SetPoints(_points);
-  SetEndPointPosition(_points.back().y);
+  const float last = points.back().y;
+  _graph->SetPoints(std::move(points));
+  SetEndPointPosition(last);
   SetEndValue(invest);
 }
 
 void WheelClientPanelPanel::SetEndPointPosition(float value) {
-  engine::GameObject* bubble = _panelEndBubble.Get();
-  if (bubble == nullptr) return;
-  bubble->SetActive(true);
-  bubble->transform().localPosition = {0.0f, value * EndBubbleScale, 0.0f};
+  if (_graph) _graph->SetEndPointPosition(value);
 }
 
 void WheelClientPanelPanel::SetEndValue(int64_t cash) {
-  const Client* c = client();
-  if (c == nullptr) return;
-  const float d = static_cast<float>(c->GetDefCash());
-  const auto value = static_cast<float>(cash);
-  const char* colour = value > d + 0.1f * d ? "<color=#00FF00FF>$" : value < d - 0.1f * d ? "<color=red>$" : "<color=white>$";
-  SetText(_textAccountValueAmount, std::string("CURRENT\nACCOUNT\nVALUE\n") + colour + money(cash) + "</color>");
+  if (const Client* c = client(); c != nullptr && _graph) _graph->SetEndValue(cash, c->GetDefCash());
 }
 
-void WheelClientPanelPanel::SetStartValue(int64_t cash) { SetText(_textStartValue, "START\n $" + money(cash)); }
+void WheelClientPanelPanel::SetStartValue(int64_t cash) {
+  if (_graph) _graph->SetStartValue(cash);
+}
 
 void WheelClientPanelPanel::Reset() {
   UpdateClientCard();

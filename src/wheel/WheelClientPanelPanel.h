@@ -13,7 +13,8 @@
 #include "engine/Vector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UILineRenderer.h"
+#include "wheel/AccountGraph.h"
+#include "wheel/ClientCardPanel.h"
 
 namespace tolvex {
 
@@ -26,8 +27,7 @@ class WheelClientPanelPanel {
   static constexpr std::size_t MeterLabelCount = 7;
   static constexpr float startPosition = -70.0f;
   static constexpr float shag = 31.5f;
-  static constexpr float graphSet = 0.8f;
-  static constexpr float minY = -0.65f;
+  // The end bubble's height at the top of the graph, in this panel.
   static constexpr float EndBubbleScale = 215.0f;
 
   // Builds the panel on `item` (hidden).
@@ -54,27 +54,21 @@ class WheelClientPanelPanel {
   void writeRedMessage(const Client& client, engine::TimeSpan left);
   void showBonus(bool shown);
   void setGraphBackground(std::size_t state);
-  // The recorded values as points `step` apart, heights over the first.
-  void plot(const std::vector<int64_t>& transactions, float step);
 
   engine::Ref<engine::GameObject> panel;
+  std::shared_ptr<ClientCardPanel> _panelClientCardParent;
+  std::unique_ptr<AccountGraph> _graph;
   engine::Ref<engine::GameObject> _panelTolvexGoldenIconParent;
   engine::Ref<engine::GameObject> _panelSlide;
   engine::Ref<engine::Image> _imageSlide;
-  engine::Ref<engine::GameObject> _panelStartBubble;
-  engine::Ref<engine::GameObject> _panelEndBubble;
   engine::Ref<engine::GameObject> _panelBonusChallenge;
-  engine::Ref<engine::UILineRenderer> _panelGraph;
   engine::Ref<engine::Image> _imageGraph;
   engine::Ref<engine::Text> _textTxtFirstPart;
   engine::Ref<engine::Text> _textBonus;
-  engine::Ref<engine::Text> _textStartValue;
   engine::Ref<engine::Text> _tolvexClockText;
-  engine::Ref<engine::Text> _textAccountValueAmount;
   std::array<engine::Ref<engine::Text>, MeterLabelCount> _itemTolvexMeterText;
   int64_t defCash = 0;
   int32_t multiplier = 0;
-  std::vector<engine::Vector2> _points;
 };
 
 }  // namespace tolvex

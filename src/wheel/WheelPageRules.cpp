@@ -90,16 +90,6 @@ std::string PerHourClock(int64_t secondsLeft, int32_t cashPerHourToCollect) {
   return text;
 }
 
-float GraphHeight(int64_t value, int64_t base) {
-  if (base == 0) return 0.0f;
-  const float height =
-      0.8f * (static_cast<float>(value) - static_cast<float>(base)) / static_cast<float>(base);
-  if (std::isnan(height)) return 0.0f;
-  if (height > 1.0f) return 1.0f;
-  if (height < -0.65f) return -0.65f;
-  return height;
-}
-
 const char* CardTrigger(Enumerators::ClientMod before, Enumerators::ClientMod now) {
   using Enumerators::ClientMod;
   if (now == ClientMod::SAD) return before != ClientMod::SAD ? "Loss" : nullptr;

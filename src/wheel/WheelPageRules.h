@@ -11,7 +11,7 @@ namespace tolvex {
 
 // The numbers of the trade wheel page and its panels that are worth getting exactly right on their own: where the
 // slots stand, which slot a stopped wheel shows, the assistant's mood face, the per-hour meter and clock, and the
-// account graph's heights. Every amount is held to its range and no result is NaN.
+// client card's reaction. Every amount is held to its range and no result is NaN.
 namespace WheelPageRules {
 
 inline constexpr std::size_t SlotCount = 16;
@@ -47,10 +47,6 @@ float MeterHeight(int32_t mark);
 // The per-hour clock for the whole seconds left of the commission period: "" when none are left or nothing accrues,
 // "mm:ss" above 60 s (minutes within the hour), else the seconds with two digits.
 std::string PerHourClock(int64_t secondsLeft, int32_t cashPerHourToCollect);
-
-// The account graph's height of value v over the first value: 0.8 x (v - base) / base, held to -0.65..1; 0 when
-// there is no base to compare with.
-float GraphHeight(int64_t value, int64_t base);
 
 // The client card's trigger after a result, from the client's mood before it to the mood now: "Loss" on falling
 // into SAD, "Win" on leaving SAD or on becoming HAPPY, none otherwise.

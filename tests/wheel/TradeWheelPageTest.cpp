@@ -12,9 +12,11 @@
 #include "core/IDataManager.h"
 #include "core/StorageData.h"
 #include "net/AnalyticManager.h"
+#include "player/ActionParam.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UILineRenderer.h"
 #include "player/LogoCompany.h"
 #include "player/Tournament.h"
 #include "wheel/WheelPageRules.h"
@@ -32,7 +34,7 @@ TEST(WheelPageRules, TheStoppedAngleGivesTheNearestSlotOnThePlainValue) {
   EXPECT_FLOAT_EQ(rules::SlotAngle(15), 349.0f);
 }
 
-TEST(WheelPageRules, FacesClocksMeterAndGraphHeights) {
+TEST(WheelPageRules, FacesClocksAndTheMeter) {
   struct Face {
     uint64_t money, before;
     bool isCheckWin;
@@ -61,10 +63,6 @@ TEST(WheelPageRules, FacesClocksMeterAndGraphHeights) {
     EXPECT_FLOAT_EQ(rules::MeterHeight(mark), height);
   }
 
-  EXPECT_FLOAT_EQ(rules::GraphHeight(150, 100), 0.4f);
-  EXPECT_FLOAT_EQ(rules::GraphHeight(1000, 100), 1.0f);
-  EXPECT_FLOAT_EQ(rules::GraphHeight(0, 100), -0.65f);
-  EXPECT_FLOAT_EQ(rules::GraphHeight(100, 0), 0.0f) << "a first value of 0 gives a flat graph, not NaN";
   EXPECT_EQ(rules::RoundHalfEven(500.5), 500);
   EXPECT_EQ(rules::RoundHalfEven(501.5), 502);
   EXPECT_EQ(rules::RoundHalfEven(1e30), std::numeric_limits<int64_t>::max());
@@ -245,7 +243,11 @@ TEST_F(WheelPageTest, InvestBranches) {
     TearDown();
     SetUp();
     enter(c.isClient);
-    player().vials = c.vials;
+    // Vials are spent through their action, which starts the refill countdown the refill popup shows.
+    ASSERT_GE(player().vials, c.vials);
+    if (player().vials > c.vials)
+      tolvex::MM::PlayerManager().ChangePlayerData("ChangeVials", {static_cast<int>(player().vials - c.vials), false});
+    ASSERT_EQ(player().vials, c.vials);
     player().contestSpins = c.spins == 0 ? 1 : c.spins;  // spins to stake with
     if (c.stakeFirst) stake(0, 100.0f);
     player().contestSpins = c.spins;
