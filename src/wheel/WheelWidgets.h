@@ -4,13 +4,12 @@
 #include <utility>
 
 #include "content/SpriteContainer.h"
-#include "core/ISoundManager.h"
-#include "core/MM.h"
 #include "core/Main.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
+#include "wheel/WheelSounds.h"
 
 namespace tolvex::WheelWidgets {
 
@@ -34,8 +33,5 @@ inline const SpriteContainer* Sprites() {
   const Main* main = Main::Instance();
   return main != nullptr ? main->spritesContainer.Get() : nullptr;
 }
-
-// Every button of the page and its panels plays this first.
-inline void KeyPress() { MM::SoundManager().PlaySound(Enumerators::SFXCode::UI_keyboard_press); }
 
 }  // namespace tolvex::WheelWidgets

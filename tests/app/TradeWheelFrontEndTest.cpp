@@ -56,4 +56,23 @@ TEST_F(TradeWheelFrontEndTest, AScriptPlaysAWholeSpinFromTheMainMenu) {
   EXPECT_NE(result.find("SELECT A STOCK"), std::string::npos) << "the assistant is back to its advice: " << result;
 }
 
+// The contest from the main menu by taps alone: the strip's contest card opens the wheel in contest mode, the
+// next-item offer is closed, a stake is set and spun; one contest spin is spent and the contest cash moves.
+TEST_F(TradeWheelFrontEndTest, AContestSpinFromTheMainMenuByTapsAlone) {
+  const std::string page = "Canvas/tradewheelpage/";
+  const std::string out = play("wait 3\ntap 2\nwait 2.5\ntap Canvas/niceinvestingpopup/Button_Close\ntap " + page +
+                               "Panel_Logo0/Panel_Logo\nslide " + page +
+                               "Panel_ClientInvestment/Panel_Buy/Slider 20000\ntap " + page +
+                               "Panel_ClientInvestment/Panel_Buy/Button_Buy\ntap " + page +
+                               "InvestButtonParent/Button_Invest\nwait 6\n");
+  const std::string wheel = after(out, "wait 2.5");
+  EXPECT_NE(wheel.find("=== TradeWheel "), std::string::npos) << out;
+  EXPECT_NE(wheel.find("SPINS\n  REMAINING\n  5\n  $100, 000\n"), std::string::npos) << wheel;
+  const std::string result = after(out, "wait 6");
+  EXPECT_NE(result.find("sound: Wheel_Spin_Ding"), std::string::npos) << result;
+  const std::size_t spins = result.find("SPINS\n  REMAINING\n  4\n  $");
+  ASSERT_NE(spins, std::string::npos) << result;
+  EXPECT_EQ(result.find("SPINS\n  REMAINING\n  4\n  $100, 000\n"), std::string::npos) << "the cash moved: " << result;
+}
+
 }  // namespace
