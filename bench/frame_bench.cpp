@@ -36,7 +36,7 @@ class OfflineGame : public bench::OfflineGame {
   OfflineGame() : bench::OfflineGame("Splash") {
     Engine().Advance(8.5);
     if (Engine().ActiveSceneName() != "Tutorial") throw std::runtime_error("the game did not reach the tutorial");
-    Engine().Advance(5);  // let the tutorial settle into its idle frames
+    Engine().Advance(7);  // let the tutorial type its first line and settle into its idle frames
   }
 };
 
