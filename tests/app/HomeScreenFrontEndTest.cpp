@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "FrontEndGame.h"
+#include "OfflineGame.h"
 #include "content/MoneySpawner.h"
 #include "core/IPlayerManager.h"
 #include "core/IUIManager.h"
@@ -20,7 +20,11 @@ std::size_t count(const std::string& text, const std::string& part) {
   return n;
 }
 
-using HomeScreenFrontEndTest = apptest::FrontEndGameTest;
+// The offline game started in the main-menu scene.
+class HomeScreenFrontEndTest : public apptest::OfflineGame {
+ protected:
+  void SetUp() override { start("MainMenu"); }
+};
 
 // The home page's strip shows its seven cards (the offline record has five clients); a touch here sets
 // a flight of bills going from the home page's title to the top bar's, 900 units up.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "FrontEndGame.h"
+#include "OfflineGame.h"
 #include "core/IPlayerManager.h"
 #include "core/IStateManager.h"
 #include "core/ITradeWheelManager.h"
@@ -14,8 +14,9 @@ namespace {
 
 // The offline game from the main menu, played by the text front-end: the first touch opens the wheel for the
 // first client (as the strip's client card opens it), a stake is set on a tile, Invest spins, and the result shows.
-class TradeWheelFrontEndTest : public apptest::FrontEndGameTest {
+class TradeWheelFrontEndTest : public apptest::OfflineGame {
  protected:
+  void SetUp() override { start("MainMenu"); }
   std::string playFromMenu(const std::string& script) {
     return play(script, [this] {
       if (opened) return false;
