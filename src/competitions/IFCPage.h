@@ -60,8 +60,6 @@ class IFCPage : public UIElement {
   void TimerToChangeSelectText(const TimerParameters& param);
   void TimerToSetSelectText(const TimerParameters& param);
 
-  const std::vector<std::shared_ptr<IFCStockPanel>>& StockPanels() const { return _stockPanels; }
-
   // The buying power; the real-stock trade result flies its bills from or to it.
   engine::Ref<engine::Text> textNetWorthAmount;
 

@@ -68,10 +68,6 @@ IFCStockPanel::IFCStockPanel(engine::GameObject& panelStock, bool isOnlyChance) 
   LinkUI(panelStock);
 }
 
-IFCStockPanel::~IFCStockPanel() {
-  if (_blink) _blink->Stop();
-}
-
 void IFCStockPanel::LinkUI(engine::GameObject& panel) {
   tileObject = &panel;
   _imageLogo = &UILookup::Widget<engine::Image>(panel, "Image_Mask/Image_CompanyLogo");

@@ -31,7 +31,7 @@ class IFCStockPanel : public std::enable_shared_from_this<IFCStockPanel> {
   IFCStockPanel(engine::GameObject& panelStock, bool isOnlyChance);
   IFCStockPanel(const IFCStockPanel&) = delete;
   IFCStockPanel& operator=(const IFCStockPanel&) = delete;
-  ~IFCStockPanel();
+  ~IFCStockPanel() = default;
 
   // Refreshes from the player's holding and the quote of the tile's stock.
   void SetData();
@@ -48,7 +48,6 @@ class IFCStockPanel : public std::enable_shared_from_this<IFCStockPanel> {
   void OnChangeStocks();
 
   int32_t Num() const { return _num; }
-  engine::Image* Logo() const { return _imageLogo.Get(); }
 
   // The tile's scene object, an end point of the trade result's flight of bills.
   engine::Ref<engine::GameObject> tileObject;

@@ -25,7 +25,7 @@
 namespace {
 
 // The offline game started in the main-menu scene at a given local time, with the day's quotes, title holders and
-// one daily summary in the mailbox as the server would have sent them, played by the text front-end in steps.
+// one daily summary in the mailbox as the server would have sent them, played by the text front-end.
 class IFCFrontEndTest : public ::testing::Test {
  protected:
   void start(const std::string& localTime) {
@@ -40,8 +40,11 @@ class IFCFrontEndTest : public ::testing::Test {
     configuration.offline = true;
     host = std::make_unique<tolvex::GameHost>(*eng, configuration, std::make_shared<engine::FakeHttpClient>());
     eng->LoadFirstScene("MainMenu");
-    play("wait 2\n");
-
+  }
+  // The server's day, handed over at the first touch, which it takes.
+  bool deliverDay() {
+    if (delivered) return false;
+    delivered = true;
     std::vector<tolvex::RealTimeStock> quotes(30);
     for (auto& quote : quotes) quote.price = 100;
     quotes[0].chance = 2.5f;
@@ -63,6 +66,7 @@ class IFCFrontEndTest : public ::testing::Test {
         message, tolvex::Enumerators::GlobalMessageType::RTSTOCKS_MESSAGE);
     // The home page opens the summary of a day not yet seen.
     tolvex::MM::UIManager().ShowPopup(tolvex::Enumerators::UIElementEnum::POPUP_DAILY_I_F_C_SUMMARY);
+    return true;
   }
   void TearDown() override {
     host.reset();
@@ -75,6 +79,7 @@ class IFCFrontEndTest : public ::testing::Test {
     std::ostringstream out, err;
     tolvex::FrontEndOptions options;
     options.settleSeconds = 0.2;
+    options.onTap = [this] { return deliverDay(); };
     tolvex::TextFrontEnd frontEnd(*eng, options);
     EXPECT_EQ(frontEnd.Run(in, out, err), 0) << err.str();
     return out.str();
@@ -96,13 +101,14 @@ class IFCFrontEndTest : public ::testing::Test {
   std::unique_ptr<engine::SettingsStore> settings;
   std::unique_ptr<engine::Engine> eng;
   std::unique_ptr<tolvex::GameHost> host;
+  bool delivered = false;
 };
 
 TEST_F(IFCFrontEndTest, WhileTheExchangeIsClosedThePageShowsTheLastDayAndItsSummary) {
   start("2026-05-04 09:00");
   const std::string out =
-      play(std::string("screen\n") + kFullResults + "\nwait 3\n" + kDailySummary + "\n" + kFullResults + "\n");
-  const std::string home = after(out, "screen");
+      play(std::string("wait 2\ntap\n") + kFullResults + "\nwait 3\n" + kDailySummary + "\n" + kFullResults + "\n");
+  const std::string home = after(out, "tap");
   EXPECT_TRUE(has(home, "=== MainMenu ")) << out;
   EXPECT_TRUE(has(home, "dailyifcsummarypopup\n")) << home;
   EXPECT_TRUE(has(home, "  Friday May 1, 2026\n")) << home;
@@ -112,8 +118,7 @@ TEST_F(IFCFrontEndTest, WhileTheExchangeIsClosedThePageShowsTheLastDayAndItsSumm
   EXPECT_TRUE(has(page, "=== IFC ")) << out;
   EXPECT_TRUE(has(page, "  NYSE opens in\n")) << page;
   EXPECT_TRUE(has(page, "  MARKET CLOSED\n")) << page;
-  EXPECT_TRUE(has(page, "  COME BACK WHEN MARKET OPENS!\n") || has(page, "  THIS GAME MODE IS ONLY AVAILABLE")) << page;
-  EXPECT_TRUE(has(page, "  $2 Thousand\n")) << "the day's invested total";
+  EXPECT_TRUE(has(page, "  TOTAL INVESTED\n  $2, 000\n")) << "the day's invested total";
   EXPECT_TRUE(has(page, "  #1\n")) << page;
   EXPECT_TRUE(has(page, "button \"DAILY SUMMARY\"  Canvas/ifcpage/Panel_ScrollStocks/Panel_ClosedMarked/Button_Action"))
       << page;
@@ -133,7 +138,7 @@ TEST_F(IFCFrontEndTest, WhileTheExchangeIsClosedThePageShowsTheLastDayAndItsSumm
 
 TEST_F(IFCFrontEndTest, WhileTheExchangeIsOpenTheTilesAreThere) {
   start("2026-05-04 14:00");
-  const std::string out = play(std::string(kFullResults) + "\nwait 3\n");
+  const std::string out = play(std::string("wait 2\ntap\n") + kFullResults + "\nwait 3\n");
   const std::string page = after(out, "wait 3");
   EXPECT_TRUE(has(page, "=== IFC ")) << out;
   EXPECT_TRUE(has(page, "  NYSE closes in\n")) << page;

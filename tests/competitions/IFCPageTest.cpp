@@ -140,8 +140,9 @@ TEST_F(IFCPageTest, TheCountdownAimsAtTheCloseOrTheOpeningAcrossTheMarketHours) 
     tolvex::MM::TimerManager().ServerTime(row.clock);
     tolvex::MM::TimerManager().ServerTimeUpdate().Raise(row.clock);
     EXPECT_EQ(plain("ifcpage/Panel_MyStocks/Text_Closes/Text_ClosesIn"), row.closesIn);
-    if (row.opensIn != nullptr)
+    if (row.opensIn != nullptr) {
       EXPECT_EQ(plain("ifcpage/Panel_ScrollStocks/Panel_ClosedMarked/Text_Open/Text_OpenIn"), row.opensIn);
+    }
   }
 }
 

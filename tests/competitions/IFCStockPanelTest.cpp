@@ -57,8 +57,9 @@ TEST_F(IFCStockPanelTest, TilesShowGainLossOrChangeInTheirColours) {
       EXPECT_EQ(colorOf(t + "/Image_PriceBack/Text_Price"), Color::White());
       EXPECT_EQ(image(t + "/Image_ChangeBack/Image_Arrow").GetColor(), row.color);
     }
-    if (row.arrow)
+    if (row.arrow) {
       EXPECT_EQ(at(t + "/Image_ChangeBack/Image_Arrow")->transform().localEulerAngles.x, row.down ? 180 : 0);
+    }
   }
   EXPECT_EQ(plain(tile(5) + "/Image_PriceBack/Text_Price"), "1,234.50");
   EXPECT_EQ(plain(tile(1) + "/Image_SharesBack/Text_Shares"), "5");
