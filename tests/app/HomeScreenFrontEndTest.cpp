@@ -7,6 +7,7 @@
 
 #include "AppRunner.h"
 #include "DataDirectory.h"
+#include "ScriptRun.h"
 #include "TextFrontEnd.h"
 #include "content/MoneySpawner.h"
 #include "engine/DataDirectory.h"
@@ -49,21 +50,10 @@ class HomeScreenFrontEndTest : public ::testing::Test {
   }
   // Plays the script; `onTap` runs at every touch and may take it, as a full-screen movie does.
   std::string play(const std::string& script, std::function<bool()> onTap = {}) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    tolvex::FrontEndOptions options;
-    options.settleSeconds = 0;
-    options.onTap = std::move(onTap);
-    tolvex::TextFrontEnd frontEnd(*eng, options);
-    EXPECT_EQ(frontEnd.Run(in, out, err), 0) << err.str();
-    return out.str();
+    return apptest::PlayScript(*eng, script, 0, std::move(onTap));
   }
-  // The screen printed after `command`.
   static std::string after(const std::string& out, const std::string& command) {
-    const std::size_t at = out.find("> " + command + "\n");
-    if (at == std::string::npos) return "";
-    const std::size_t next = out.find("\n> ", at + 1);
-    return out.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    return apptest::ScreenAfter(out, command);
   }
 
   apptest::DataDirectory data;

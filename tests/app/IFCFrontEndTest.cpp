@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "AppOptions.h"
 #include "DataDirectory.h"
-#include "TextFrontEnd.h"
+#include "ScriptRun.h"
 #include "core/IPlayerManager.h"
 #include "core/IUIManager.h"
 #include "core/MM.h"
@@ -75,21 +74,10 @@ class IFCFrontEndTest : public ::testing::Test {
     engine::DataDirectory::Set("");
   }
   std::string play(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    tolvex::FrontEndOptions options;
-    options.settleSeconds = 0.2;
-    options.onTap = [this] { return deliverDay(); };
-    tolvex::TextFrontEnd frontEnd(*eng, options);
-    EXPECT_EQ(frontEnd.Run(in, out, err), 0) << err.str();
-    return out.str();
+    return apptest::PlayScript(*eng, script, 0.2, [this] { return deliverDay(); });
   }
-  // The screen printed after `command`.
   static std::string after(const std::string& out, const std::string& command) {
-    const std::size_t at = out.find("> " + command + "\n");
-    if (at == std::string::npos) return "";
-    const std::size_t next = out.find("\n> ", at + 1);
-    return out.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    return apptest::ScreenAfter(out, command);
   }
   static bool has(const std::string& screen, const std::string& part) { return screen.find(part) != std::string::npos; }
 

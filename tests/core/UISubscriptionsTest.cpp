@@ -98,6 +98,8 @@ TEST_F(UISubscriptionsTest, EveryElementUnsubscribesOnHideAndNoneOutlivesItsSet)
     SCOPED_TRACE(c.scene);
     build(c);
     const std::size_t from = log.Lines().size();
+    // The state's page and top bar are shown and subscribed: everything hidden is where each show and hide returns.
+    ui().HideElements();
     const auto initialised = census();
     for (UIElementEnum key : ui().RegisteredKeys()) {
       SCOPED_TRACE(static_cast<int>(key));
