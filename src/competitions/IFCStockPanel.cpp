@@ -166,7 +166,8 @@ void IFCStockPanel::OnChangeStocks() {
 
 void IFCStockPanel::OnClickButtonStock() {
   MM::SoundManager().PlaySound(Enumerators::SFXCode::UI_keyboard_press);
-  if (!MM::NetworkManager().IsCanPlay()) return;
+  // A tile whose stock the quotes or holdings lack shows nothing and offers nothing to trade.
+  if (!MM::NetworkManager().IsCanPlay() || _reportedMissing) return;
   IRealTimeStockManager& market = MM::RealTimeStockManager();
   market.CachBuySellStockNum(_num);
   market.CachStockPanel(this);
@@ -228,7 +229,10 @@ void IFCStockPanel::ShowConfirm(float price, float avg) {
 }
 
 void IFCStockPanel::Dispose() {
-  MM::RealTimeStockManager().ChangeStocks().Remove(engine::Delegate<>(this, &IFCStockPanel::OnChangeStocks));
+  IRealTimeStockManager& market = MM::RealTimeStockManager();
+  market.ChangeStocks().Remove(engine::Delegate<>(this, &IFCStockPanel::OnChangeStocks));
+  // The market keeps the tapped tile unowned; a tile that lets go is not left there to be read after it has gone.
+  if (market.CachStockPanel() == this) market.CachStockPanel(nullptr);
   _blink->Stop();
 }
 

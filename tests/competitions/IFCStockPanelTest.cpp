@@ -136,7 +136,8 @@ TEST_F(IFCStockPanelTest, TilesWithoutQuotesStayInert) {
 }
 
 // Quotes for fewer stocks than the player holds: the tiles past them show nothing, and say so once.
-TEST_F(IFCStockPanelTest, TilesPastTheQuotesShowNothingAndSaySoOnce) {
+TEST_F(IFCStockPanelTest, TilesPastTheQuotesShowNothingSaySoOnceAndOfferNoTrade) {
+  clockAt(kOpen);
   quotes.assign(10, tolvex::RealTimeStock());
   quotes[9].price = 7;
   enterIFC();
@@ -146,6 +147,8 @@ TEST_F(IFCStockPanelTest, TilesPastTheQuotesShowNothingAndSaySoOnce) {
   std::size_t reports = 0;
   for (const auto& line : log.Lines()) reports += line.find("IFC stock tile 10:") != std::string::npos;
   EXPECT_EQ(reports, 1u);
+  ASSERT_EQ(engine::UIInput::Tap(*at(tile(10))), engine::UIInputResult::Delivered);
+  EXPECT_EQ(tolvex::MM::RealTimeStockManager().CachStockPanel(), nullptr) << "nothing to trade";
 }
 
 }  // namespace
