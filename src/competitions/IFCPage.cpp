@@ -125,12 +125,7 @@ void IFCPage::Init() {
 
   const std::shared_ptr<Player> player = MM::PlayerManager().Player();
   const bool hasSummary = player != nullptr && DailyIFCSummaryPopUp::NewestSummary(*player).has_value();
-  _buttonAction->SetInteractable(hasSummary);
-  if (!hasSummary) {
-    engine::GameObject& action = _buttonAction->gameObject();
-    if (engine::Image* image = action.ChildCount() > 0 ? action.Child(0)->GetComponent<engine::Image>() : nullptr)
-      image->SetColor(kGrey);
-  }
+  enableAction(hasSummary);
 
   _titleHolderPanels.clear();
   for (int i = 0; i < 3; ++i)
@@ -197,18 +192,22 @@ void IFCPage::SetFields() {
   setActive(_panelOpen, false);
   setActive(_panelClose, true);
   _showClose = true;
+  const std::optional<DailyIFCSummaryPopUp::Summary> summary = DailyIFCSummaryPopUp::NewestSummary(*player);
+  enableAction(summary.has_value());
+  if (summary) showSummary(summary->data);
+}
+
+// The daily summary's button works only with a summary to show; without one its image is grey.
+void IFCPage::enableAction(bool enabled) {
   engine::Button* action = _buttonAction.Get();
-  if (const std::optional<DailyIFCSummaryPopUp::Summary> summary = DailyIFCSummaryPopUp::NewestSummary(*player)) {
-    if (action != nullptr) action->SetInteractable(true);
-    showSummary(summary->data);
-    return;
-  }
   if (action == nullptr) return;
-  action->SetInteractable(false);
-  if (engine::Image* image = action->gameObject().ChildCount() > 0
-                                 ? action->gameObject().Child(0)->GetComponent<engine::Image>()
-                                 : nullptr)
-    image->SetColor(kGrey);
+  action->SetInteractable(enabled);
+  engine::GameObject& button = action->gameObject();
+  engine::Image* image = button.ChildCount() > 0 ? button.Child(0)->GetComponent<engine::Image>() : nullptr;
+  if (image == nullptr) return;
+  // A summary that arrives later gives the button its own colour back.
+  if (!_actionColor) _actionColor = image->GetColor();
+  image->SetColor(enabled ? *_actionColor : kGrey);
 }
 
 // The overlay lies over the tiles: while it shows, they take no taps.

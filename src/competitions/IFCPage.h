@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/ITimerManager.h"
 #include "core/Subscriptions.h"
 #include "core/UIElement.h"
+#include "engine/Color.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -73,6 +75,7 @@ class IFCPage : public UIElement {
   void showScore(float score);
   void fillTitleHolders();
   void showOverlay(bool shown);
+  void enableAction(bool enabled);
   void stopTimers();
 
   void OnClickButtonArrow();
@@ -110,6 +113,7 @@ class IFCPage : public UIElement {
   std::string s;
   std::string ss;
   bool _reportedMissingQuote = false;
+  std::optional<engine::Color> _actionColor;
   Subscriptions _subscriptions;
 };
 

@@ -117,6 +117,11 @@ TEST_F(IFCPageTest, WithoutASummaryTheClosedPageKeepsTheLiveFiguresAndTheButtonI
   EXPECT_EQ(colorOf(kTotal), Color::White());
   EXPECT_FALSE(at(kAction)->GetComponent<engine::Button>()->Interactable());
   EXPECT_EQ(image(std::string(kAction) + "/Image").GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
+  // The day's summary arrives with the next data block: the button works and has its colour back.
+  addSummary(summary(5, -3, -800));
+  tolvex::MM::PlayerManager().SetPlayerEvent().Raise(tolvex::MM::PlayerManager().Player());
+  EXPECT_TRUE(at(kAction)->GetComponent<engine::Button>()->Interactable());
+  EXPECT_EQ(image(std::string(kAction) + "/Image").GetColor(), Color::Yellow());
 }
 
 TEST_F(IFCPageTest, TheCountdownAimsAtTheCloseOrTheOpeningAcrossTheMarketHours) {
