@@ -66,6 +66,11 @@ std::optional<DailyIFCSummaryPopUp::Summary> DailyIFCSummaryPopUp::NewestSummary
   return std::nullopt;
 }
 
+bool DailyIFCSummaryPopUp::IsUnread(const Player& player) {
+  const std::optional<Summary> summary = NewestSummary(player);
+  return summary && summary->message->MessageStatus() != Enumerators::GlobalMessageStatus::VIEWED;
+}
+
 std::string DailyIFCSummaryPopUp::DateText(engine::DateTime date) {
   return std::string(engine::DateTime::DayName(date.GetDayOfWeek())) + " " + engine::DateTime::MonthName(date.Month()) +
          " " + std::to_string(date.Day()) + ", " + std::to_string(date.Year());

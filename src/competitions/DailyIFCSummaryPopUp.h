@@ -34,6 +34,8 @@ class DailyIFCSummaryPopUp : public CloseOnFade, public UIElement {
   };
   // None without a stock message; a message whose summary cannot be read is reported and counts as none.
   static std::optional<Summary> NewestSummary(const Player& player);
+  // Whether the home page opens the popup: the newest summary has not been seen.
+  static bool IsUnread(const Player& player);
   // "Monday March 2, 2020".
   static std::string DateText(engine::DateTime date);
   // The left inset of the row of lost items for `count` of them; none for no items.

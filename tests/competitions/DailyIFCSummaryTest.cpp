@@ -94,6 +94,7 @@ TEST_F(DailyIFCSummaryTest, TheNewestSummaryShowsItsResultAndIsMarkedRead) {
   addSummary(day({item(ItemType::GIRLFRIEND, 1), item(ItemType::CAR, 3), item(ItemType::WATCH, 99)}));
   enterIFC();
   takeQueued(false);
+  EXPECT_TRUE(DailyIFCSummaryPopUp::IsUnread(player()));
   show();
   EXPECT_EQ(plain(std::string(kResult) + "/Panel_Invested/Text_NetResultLanel"), "Monday March 2, 2020");
   EXPECT_EQ(plain(std::string(kResult) + "/Panel_Rank/Text_Rank"), "41");
@@ -124,9 +125,12 @@ TEST_F(DailyIFCSummaryTest, TheNewestSummaryShowsItsResultAndIsMarkedRead) {
     reported = reported || line.find("no picture for the lost item") != std::string::npos;
   EXPECT_TRUE(reported);
 
-  // Read now: showing it again sends nothing.
+  // Read now: showing it again sends nothing, and the home page no longer opens it, though an older day is unread.
+  player().globalMassagesPack.packOfStockMessages[1]->SetMessageStatus(GlobalMessageStatus::VIEWED);
+  player().globalMassagesPack.packOfStockMessages[0]->SetMessageStatus(GlobalMessageStatus::WAITING);
   show();
   EXPECT_TRUE(takeQueued(false).empty());
+  EXPECT_FALSE(DailyIFCSummaryPopUp::IsUnread(player()));
 }
 
 TEST_F(DailyIFCSummaryTest, ASmallResultIsAWhiteZeroGainAndSeeWhySwitchesPanels) {
