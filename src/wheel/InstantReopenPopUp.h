@@ -1,14 +1,48 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "core/CloseOnFade.h"
 #include "core/RootElement.h"
+#include "core/Subscriptions.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
 
 namespace tolvex {
 
-// The popup that spends FC to refill vials or reopen a closed client account.
+// Spends FC to refill every vial or to reopen a closed client account at once; one FC buys one vial.
 class InstantReopenPopUp : public CloseOnFade, public RootElement {
  public:
   InstantReopenPopUp();
+  void Init() override;
+  void Hide() override;
+  void Dispose() override;
+
+  // Prepares the popup for refilling the vials (the caller shows it), priced from the confirmed vials.
+  void ShowForVials();
+  // Prepares and shows the popup for reopening the named client's account for `fc` FC.
+  void ShowForClient(int32_t fc, const std::string& clientName);
+
+  // The client offered for reopening.
+  std::string name;
+
+ private:
+  void OnSyncPlayerDataEvent(const std::string& action);
+  void OnClickRefillVials();
+  void OnClickReopenClient();
+  void OnClickClose();
+  // Whether the player holds `price` FC; opens the store when not.
+  static bool canPay(uint64_t price);
+
+  engine::Ref<engine::Button> _buttonRefill;
+  engine::Ref<engine::Text> _textPrice;
+  engine::Ref<engine::Text> _textQuestion;
+  Subscriptions _subs;
 };
 
 }  // namespace tolvex

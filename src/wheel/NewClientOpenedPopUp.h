@@ -1,14 +1,39 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
 #include "core/CloseOnFade.h"
 #include "core/RootElement.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Image;
+class ParticleSystem;
+class Sprite;
+class Text;
+}  // namespace engine
 
 namespace tolvex {
 
-// The popup that celebrates a newly opened client or client level.
+// The celebration of a newly opened client or client level; any tap closes it.
 class NewClientOpenedPopUp : public CloseOnFade, public RootElement {
  public:
   NewClientOpenedPopUp();
+  void Init() override;
+  void Show() override;
+  void Update() override;
+
+  // `lvl` is the level as the player sees it (1 for a client that has just opened).
+  void SetClient(const std::string& name, int32_t lvl, const std::shared_ptr<engine::Sprite>& sprite);
+
+ private:
+  void OnClickClose();
+
+  engine::Ref<engine::ParticleSystem> _glow;
+  engine::Ref<engine::Image> _imageClient;
+  engine::Ref<engine::Text> _textName, _textLevel;
 };
 
 }  // namespace tolvex

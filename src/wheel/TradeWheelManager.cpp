@@ -423,6 +423,9 @@ void TradeWheelManager::PlayerDataWasChanged(const std::string& name) {
 
 void TradeWheelManager::PlayerChanged(const std::shared_ptr<Player>&) {
   _isChange.fill(false);
+  // A new record replaces whatever the collections in flight were waiting for.
+  _transforms.clear();
+  _collectionFront.Reset();
   _dailyRearmSent = false;
   if (!_isClient) {
     GenerateCompanys(nullptr);
@@ -434,6 +437,43 @@ void TradeWheelManager::PlayerChanged(const std::shared_ptr<Player>&) {
   }
   if (auto homePage = element<IMessageCountView>(PAGE_MAIN_MENU)) homePage->CheckCountMessages();
   if (auto inbox = element<IInboxView>(PAGE_MESSAGES)) inbox->CheckMessages();
+}
+
+void TradeWheelManager::BeginCollection(ITradeWheelManager& wheel, engine::GameObject& icon) {
+  if (auto* own = dynamic_cast<TradeWheelManager*>(&wheel))
+    own->beginCollection(icon);
+  else
+    wheel.Transforms().emplace_back(&icon);
+}
+
+bool TradeWheelManager::CollectionInFlight(ITradeWheelManager& wheel) {
+  if (auto* own = dynamic_cast<TradeWheelManager*>(&wheel)) return own->collectionInFlight();
+  auto& list = wheel.Transforms();
+  std::erase_if(list, [](const engine::Ref<engine::GameObject>& icon) { return icon.Get() == nullptr; });
+  return !list.empty();
+}
+
+void TradeWheelManager::beginCollection(engine::GameObject& icon) {
+  collectionInFlight();
+  _transforms.emplace_back(&icon);
+  collectionInFlight();
+}
+
+bool TradeWheelManager::collectionInFlight() {
+  std::erase_if(_transforms, [](const engine::Ref<engine::GameObject>& icon) { return icon.Get() == nullptr; });
+  const engine::DateTime now = MM::TimerManager().ServerTime();
+  while (!_transforms.empty()) {
+    engine::GameObject* front = _transforms.front().Get();
+    if (front != _collectionFront.Get()) {
+      _collectionFront = front;
+      _collectionSince = now;
+      break;
+    }
+    if ((now - _collectionSince).TotalSeconds() < CollectionTimeoutSeconds) break;
+    _transforms.erase(_transforms.begin());
+  }
+  if (_transforms.empty()) _collectionFront.Reset();
+  return !_transforms.empty();
 }
 
 }  // namespace tolvex

@@ -14,6 +14,8 @@
 #include "core/ITradeWheelManager.h"
 #include "core/IUIManager.h"
 #include "engine/DateTime.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "player/LogoCompany.h"
 
 namespace tolvex {
@@ -78,6 +80,16 @@ class TradeWheelManager : public ITradeWheelManager, public IService {
 
   // Lays the slots out again for the current draw.
   void SetWheel();
+  // How long a commission collection waits for its confirmation before its dollar icons count as free again.
+  static constexpr double CollectionTimeoutSeconds = 10.0;
+  // A client card's dollar icon starts a commission collection: it joins Transforms until the top bar takes it
+  // on the confirmation.
+  static void BeginCollection(ITradeWheelManager& wheel, engine::GameObject& icon);
+  // Whether a collection still waits for its confirmation. Icons gone with their scene, and the oldest entry once
+  // it has waited CollectionTimeoutSeconds of the game clock (its echo lost), leave the list; a new player record
+  // empties it.
+  static bool CollectionInFlight(ITradeWheelManager& wheel);
+
   // Result sequences finished in this run.
   int32_t SpinCounter() const { return _spinCounter; }
 
@@ -130,6 +142,9 @@ class TradeWheelManager : public ITradeWheelManager, public IService {
   void PersonalPlayAfterSpinSounds();
   float playBand(Enumerators::SFXCode code, float delay);
 
+  void beginCollection(engine::GameObject& icon);
+  bool collectionInFlight();
+
   IUIManager& ui() const;
   IADManager& ads() const;
   template <class T>
@@ -149,6 +164,9 @@ class TradeWheelManager : public ITradeWheelManager, public IService {
   uint64_t _contestCash = 0;
   uint64_t _cashBefore = 0;
   std::vector<engine::Ref<engine::GameObject>> _transforms;
+  // The oldest collection and since when it has been the oldest.
+  engine::Ref<engine::GameObject> _collectionFront;
+  engine::DateTime _collectionSince;
   std::string _uClientName;
   int32_t _spinCounter = 0;
   int32_t _nch = 0;

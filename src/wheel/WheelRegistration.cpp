@@ -1,10 +1,12 @@
 #include "wheel/WheelRegistration.h"
 
 #include "core/UIElementRegistry.h"
+#include "player/BottomScroll.h"
 #include "wheel/CantSpinNowPopUp.h"
 #include "wheel/ClientInfoMessagePopUp.h"
 #include "wheel/ClientInfoPopUp.h"
 #include "wheel/ClientMessagePopUp.h"
+#include "wheel/ClientPanel.h"
 #include "wheel/FreeFCPopUp.h"
 #include "wheel/HowToInvestPopUp.h"
 #include "wheel/InstantReopenPopUp.h"
@@ -33,6 +35,9 @@ void RegisterWheel(GameRegistry& registry) {
   ui.Add<VialRefillPopUp>(POPUP_VIAL_REFILL);
   ui.Add<ClientInfoPopUp>(POPUP_CLIENT_INFO);
   ui.Add<SelectAccountPopUp>(POPUP_SELECT_ACCOUNT);
+  BottomScroll::SetCardMaker([](engine::GameObject& card, int32_t num) -> std::unique_ptr<BottomScroll::Card> {
+    return std::make_unique<ClientPanel>(card, num);
+  });
 }
 
 }  // namespace tolvex

@@ -10,6 +10,9 @@
 #include "ScriptRun.h"
 #include "TextFrontEnd.h"
 #include "content/MoneySpawner.h"
+#include "core/IPlayerManager.h"
+#include "core/IUIManager.h"
+#include "core/MM.h"
 #include "engine/DataDirectory.h"
 #include "engine/Engine.h"
 #include "engine/FakeHttpClient.h"
@@ -17,6 +20,8 @@
 #include "engine/ObjectPath.h"
 #include "engine/SettingsStore.h"
 #include "game/GameHost.h"
+#include "player/ActionParam.h"
+#include "player/Player.h"
 
 namespace {
 
@@ -62,7 +67,7 @@ class HomeScreenFrontEndTest : public ::testing::Test {
   std::unique_ptr<tolvex::GameHost> host;
 };
 
-// The home page's strip lists its seven cards (the offline record has five clients); a touch here sets
+// The home page's strip shows its seven cards (the offline record has five clients); a touch here sets
 // a flight of bills going from the home page's title to the top bar's, 900 units up.
 TEST_F(HomeScreenFrontEndTest, TheStripsCardsAreActionsAndAFlightOfBillsShowsOnTheScreen) {
   const auto fly = [] {
@@ -75,14 +80,70 @@ TEST_F(HomeScreenFrontEndTest, TheStripsCardsAreActionsAndAFlightOfBillsShowsOnT
   };
   const std::string out = play("wait 3\ntap\nwait 0.3\nwait 3.5\n", fly);
   const std::string home = after(out, "wait 3");
-  EXPECT_EQ(count(home, "button \"Client\"  Canvas/mainmenupage/Panel_BtmInfo/ScrollRect_BtmInfo/Content/Panel_Client"), 7u)
-      << out;
+  const std::string card = "  Canvas/mainmenupage/Panel_BtmInfo/ScrollRect_BtmInfo/Content/Panel_Client/";
+  EXPECT_EQ(count(home, "button \"GO\"" + card + "Panel_IFC/Button_Action"), 1u) << out;
+  EXPECT_EQ(count(home, "button \"PLAY\"" + card + "Panel_Card/Button_Trade"), 1u) << out;
+  EXPECT_EQ(count(home, "[strip_card_"), 5u) << "one card per client";
   const std::string flight = after(out, "wait 0.3");
   EXPECT_EQ(count(flight, "\nDollarTemplate\n  [dollar_bill]\n"), 3u) << out;
   EXPECT_EQ(count(flight, "  [dollar_bill]\n  (particles GlowParticle)\n"), 1u) << "the first bill glows";
   const std::string landed = after(out, "wait 3.5");
   EXPECT_EQ(count(landed, "[dollar_bill]"), 0u) << out;
   EXPECT_EQ(count(landed, "(particles GlowParticle)"), 1u) << "the glow stays after the first bill's arrival";
+}
+
+// The player collects Bob's commission from the strip, reopens his closed account for FC through its card and
+// the message popup, and refills the vials for FC. The touches that hit nothing set the next step going: Bob's
+// commission of a period, his account closing, six vials used (the top bar's button that opens the vial popup is
+// not there yet, so that touch opens it).
+TEST_F(HomeScreenFrontEndTest, AScriptCollectsCommissionReopensAnAccountAndRefillsVials) {
+  int touches = 0;
+  uint64_t cash = 0;
+  uint64_t fc = 0;
+  const auto steps = [&] {
+    ++touches;
+    const std::shared_ptr<tolvex::Player> player = tolvex::MM::PlayerManager().Player();
+    if (touches == 1) {
+      cash = player->tolvexCash;
+      fc = player->fc;
+      player->clients[0].cashToCollect = 40.5f;
+    } else if (touches == 3) {
+      tolvex::MM::PlayerManager().ChangePlayerData("ClientUnavalible", {"Bob"});
+    } else if (touches == 7) {
+      tolvex::MM::PlayerManager().ChangePlayerData("ChangeVials", {6, false});
+      tolvex::MM::UIManager().ShowPopup(tolvex::Enumerators::UIElementEnum::POPUP_VIAL_REFILL);
+    } else {
+      return false;
+    }
+    return true;
+  };
+  const std::string dollar = "tap 2";
+  const std::string openNow = "tap 3";
+  const std::string reopen = "tap Canvas/clientmessagepopup/Panel_AccountClosed/Button_InstantReopen";
+  const std::string pay = "tap Canvas/instantreopenpopup/Panel_Center/Button_Refill";
+  const std::string refill = "tap Canvas/vialrefillpopup/Panel_Center/Button_InstantRefill";
+  const std::string out = play("wait 3\ntap\nwait 1\n" + dollar + "\ntap\nwait 1\n" + openNow + "\n" + reopen + "\n" +
+                                   pay + "\ntap\nwait 1\n" + refill + "\n" + pay + "\n",
+                               steps);
+  const std::shared_ptr<tolvex::Player> player = tolvex::MM::PlayerManager().Player();
+  const std::string strip = "Canvas/mainmenupage/Panel_BtmInfo/ScrollRect_BtmInfo/Content/Panel_Client/";
+  EXPECT_NE(out.find("2  tap  " + strip + "Panel_Client/Panel_Opened/Image_Dolar\n"), std::string::npos) << out;
+  EXPECT_EQ(player->tolvexCash, cash + 40);
+  EXPECT_EQ(count(after(out, dollar), "Image_Dolar"), 0u) << out;
+
+  EXPECT_NE(out.find("3  button \"OPEN NOW\"  " + strip), std::string::npos) << out;
+  const std::string closedView = after(out, openNow);
+  EXPECT_NE(closedView.find("clientmessagepopup\n"), std::string::npos) << out;
+  EXPECT_NE(closedView.find("  ACCOUNT CLOSED. OPENS AGAIN IN\n"), std::string::npos) << out;
+  EXPECT_NE(closedView.find("  Open now\n  2\n"), std::string::npos) << "five minutes cost 2 FC";
+  EXPECT_NE(after(out, reopen).find("Open this account now?\n  2\n"), std::string::npos) << out;
+  EXPECT_EQ(player->clients[0].status, tolvex::Enumerators::ClientStatus::OPENED);
+
+  const std::string vials = after(out, refill);
+  EXPECT_NE(vials.find("Refill all vials now?\n  6\n"), std::string::npos) << out;
+  EXPECT_EQ(player->vials, 10u);
+  EXPECT_EQ(player->fc, fc - 2 - 6);
+  EXPECT_EQ(count(out.substr(out.rfind("> " + pay)), "instantreopenpopup"), 1u) << "only the echoed command line";
 }
 
 }  // namespace
