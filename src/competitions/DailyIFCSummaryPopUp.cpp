@@ -15,11 +15,11 @@
 #include "core/Main.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
+#include "core/WeakTap.h"
 #include "engine/ui/Outline.h"
 #include "player/ActionParam.h"
 #include "player/Parser.h"
 #include "player/Player.h"
-#include "trading/WeakTap.h"
 
 namespace tolvex {
 

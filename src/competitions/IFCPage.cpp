@@ -15,12 +15,12 @@
 #include "core/MM.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
+#include "core/WeakTap.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Outline.h"
 #include "engine/video/VideoPlayer.h"
 #include "player/IRealTimeStockManager.h"
 #include "player/Player.h"
-#include "trading/WeakTap.h"
 
 namespace tolvex {
 
