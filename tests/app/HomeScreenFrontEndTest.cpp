@@ -1,25 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-#include <sstream>
 #include <string>
 
-#include "AppRunner.h"
-#include "DataDirectory.h"
-#include "ScriptRun.h"
-#include "TextFrontEnd.h"
+#include "OfflineGame.h"
 #include "content/MoneySpawner.h"
 #include "core/IPlayerManager.h"
 #include "core/IUIManager.h"
 #include "core/MM.h"
-#include "engine/DataDirectory.h"
-#include "engine/Engine.h"
-#include "engine/FakeHttpClient.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPath.h"
-#include "engine/SettingsStore.h"
-#include "game/GameHost.h"
 #include "player/ActionParam.h"
 #include "player/Player.h"
 
@@ -31,40 +20,10 @@ std::size_t count(const std::string& text, const std::string& part) {
   return n;
 }
 
-// The offline game started in the main-menu scene, played by the text front-end in steps, so that a
-// test can set things going between the steps.
-class HomeScreenFrontEndTest : public ::testing::Test {
+// The offline game started in the main-menu scene.
+class HomeScreenFrontEndTest : public apptest::OfflineGame {
  protected:
-  void SetUp() override {
-    engine::DataDirectory::Set(data.Path());
-    settings = std::make_unique<engine::SettingsStore>(engine::DataDirectory::File("settings"));
-    engine::SettingsStore::SetInstance(settings.get());
-    engine::EngineOptions options;
-    options.assetsDirectory = TOLVEX_ASSETS_DIR;
-    eng = std::make_unique<engine::Engine>(options);
-    tolvex::ConfigurationOptions configuration;
-    configuration.offline = true;
-    host = std::make_unique<tolvex::GameHost>(*eng, configuration, std::make_shared<engine::FakeHttpClient>());
-    eng->LoadFirstScene("MainMenu");
-  }
-  void TearDown() override {
-    host.reset();
-    eng.reset();
-    engine::SettingsStore::SetInstance(nullptr);
-    engine::DataDirectory::Set("");
-  }
-  // Plays the script; `onTap` runs at every touch and may take it, as a full-screen movie does.
-  std::string play(const std::string& script, std::function<bool()> onTap = {}) {
-    return apptest::PlayScript(*eng, script, 0, std::move(onTap));
-  }
-  static std::string after(const std::string& out, const std::string& command) {
-    return apptest::ScreenAfter(out, command);
-  }
-
-  apptest::DataDirectory data;
-  std::unique_ptr<engine::SettingsStore> settings;
-  std::unique_ptr<engine::Engine> eng;
-  std::unique_ptr<tolvex::GameHost> host;
+  void SetUp() override { start("MainMenu"); }
 };
 
 // The home page's strip shows its seven cards (the offline record has five clients); a touch here sets
@@ -144,6 +103,32 @@ TEST_F(HomeScreenFrontEndTest, AScriptCollectsCommissionReopensAnAccountAndRefil
   EXPECT_EQ(player->vials, 10u);
   EXPECT_EQ(player->fc, fc - 2 - 6);
   EXPECT_EQ(count(out.substr(out.rfind("> " + pay)), "instantreopenpopup"), 1u) << "only the echoed command line";
+}
+
+// The inbox as the front-end shows it (the home page's messages button is not built yet, so a touch opens
+// it): the first client's bonus e-mail and the contest result of the new record, both unread. OPEN shows
+// the bonus and its client's message; the home button goes back home.
+TEST_F(HomeScreenFrontEndTest, TheInboxOpensABonusEmailAndGoesBackHome) {
+  bool opened = false;
+  const auto openInbox = [&opened] {
+    if (opened) return false;
+    opened = true;
+    tolvex::MM::UIManager().ShowPage(tolvex::Enumerators::UIElementEnum::PAGE_MESSAGES);
+    return true;
+  };
+  const std::string out = play("wait 3\ntap\ntap 1\ntap Canvas/messagespage/Panel_HomeButton/Button_Home\n", openInbox);
+  const std::string inbox = after(out, "tap");
+  EXPECT_NE(inbox.find("\nmessagespage\n  INBOX\n  2 NEW\n"), std::string::npos) << out;
+  EXPECT_NE(inbox.find("  I have a bonus for you!\n  OPEN\n  [mail_system_happy]\n  RESULTS\n  OPEN\n"),
+            std::string::npos)
+      << inbox;
+  const std::string bonus = after(out, "tap 1");
+  EXPECT_NE(bonus.find("  1 NEW\n"), std::string::npos) << bonus;
+  EXPECT_NE(bonus.find(" Bonus!\n"), std::string::npos) << bonus;
+  EXPECT_NE(bonus.find("\nclientmessagepopup\n"), std::string::npos) << bonus;
+  const std::string home = after(out, "tap Canvas/messagespage/Panel_HomeButton/Button_Home");
+  EXPECT_EQ(home.find("\nmessagespage\n"), std::string::npos) << home;
+  EXPECT_NE(home.find("\nmainmenupage\n"), std::string::npos) << home;
 }
 
 }  // namespace

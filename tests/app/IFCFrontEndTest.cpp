@@ -5,16 +5,10 @@
 #include <vector>
 
 #include "AppOptions.h"
-#include "DataDirectory.h"
-#include "ScriptRun.h"
+#include "OfflineGame.h"
 #include "core/IPlayerManager.h"
 #include "core/IUIManager.h"
 #include "core/MM.h"
-#include "engine/DataDirectory.h"
-#include "engine/Engine.h"
-#include "engine/FakeHttpClient.h"
-#include "engine/SettingsStore.h"
-#include "game/GameHost.h"
 #include "player/IRealTimeStockManager.h"
 #include "player/Parser.h"
 #include "player/Player.h"
@@ -25,21 +19,9 @@ namespace {
 
 // The offline game started in the main-menu scene at a given local time, with the day's quotes, title holders and
 // one daily summary in the mailbox as the server would have sent them, played by the text front-end.
-class IFCFrontEndTest : public ::testing::Test {
+class IFCFrontEndTest : public apptest::OfflineGame {
  protected:
-  void start(const std::string& localTime) {
-    engine::DataDirectory::Set(data.Path());
-    settings = std::make_unique<engine::SettingsStore>(engine::DataDirectory::File("settings"));
-    engine::SettingsStore::SetInstance(settings.get());
-    engine::EngineOptions options;
-    options.assetsDirectory = TOLVEX_ASSETS_DIR;
-    options.virtualLocalStart = *tolvex::ParseLocalTime(localTime);
-    eng = std::make_unique<engine::Engine>(options);
-    tolvex::ConfigurationOptions configuration;
-    configuration.offline = true;
-    host = std::make_unique<tolvex::GameHost>(*eng, configuration, std::make_shared<engine::FakeHttpClient>());
-    eng->LoadFirstScene("MainMenu");
-  }
+  void start(const std::string& localTime) { OfflineGame::start("MainMenu", tolvex::ParseLocalTime(localTime)); }
   // The server's day, handed over at the first touch, which it takes.
   bool deliverDay() {
     if (delivered) return false;
@@ -67,17 +49,8 @@ class IFCFrontEndTest : public ::testing::Test {
     tolvex::MM::UIManager().ShowPopup(tolvex::Enumerators::UIElementEnum::POPUP_DAILY_I_F_C_SUMMARY);
     return true;
   }
-  void TearDown() override {
-    host.reset();
-    eng.reset();
-    engine::SettingsStore::SetInstance(nullptr);
-    engine::DataDirectory::Set("");
-  }
   std::string play(const std::string& script) {
-    return apptest::PlayScript(*eng, script, 0.2, [this] { return deliverDay(); });
-  }
-  static std::string after(const std::string& out, const std::string& command) {
-    return apptest::ScreenAfter(out, command);
+    return OfflineGame::play(script, [this] { return deliverDay(); });
   }
   static bool has(const std::string& screen, const std::string& part) { return screen.find(part) != std::string::npos; }
 
@@ -85,17 +58,13 @@ class IFCFrontEndTest : public ::testing::Test {
       "tap Canvas/dailyifcsummarypopup/Panel_LossGain/Panel_Result/Panel_Invested/Button_FullResults";
   static constexpr const char* kDailySummary = "tap Canvas/ifcpage/Panel_ScrollStocks/Panel_ClosedMarked/Button_Action";
 
-  apptest::DataDirectory data;
-  std::unique_ptr<engine::SettingsStore> settings;
-  std::unique_ptr<engine::Engine> eng;
-  std::unique_ptr<tolvex::GameHost> host;
   bool delivered = false;
 };
 
 TEST_F(IFCFrontEndTest, WhileTheExchangeIsClosedThePageShowsTheLastDayAndItsSummary) {
   start("2026-05-04 09:00");
   const std::string out =
-      play(std::string("wait 2\ntap\n") + kFullResults + "\nwait 3\n" + kDailySummary + "\n" + kFullResults + "\n");
+      play(std::string("wait 4\ntap\n") + kFullResults + "\nwait 3\n" + kDailySummary + "\n" + kFullResults + "\n");
   const std::string home = after(out, "tap");
   EXPECT_TRUE(has(home, "=== MainMenu ")) << out;
   EXPECT_TRUE(has(home, "dailyifcsummarypopup\n")) << home;
@@ -126,7 +95,7 @@ TEST_F(IFCFrontEndTest, WhileTheExchangeIsClosedThePageShowsTheLastDayAndItsSumm
 
 TEST_F(IFCFrontEndTest, WhileTheExchangeIsOpenTheTilesAreThere) {
   start("2026-05-04 14:00");
-  const std::string out = play(std::string("wait 2\ntap\n") + kFullResults + "\nwait 3\n");
+  const std::string out = play(std::string("wait 4\ntap\n") + kFullResults + "\nwait 3\n");
   const std::string page = after(out, "wait 3");
   EXPECT_TRUE(has(page, "=== IFC ")) << out;
   EXPECT_TRUE(has(page, "  NYSE closes in\n")) << page;
