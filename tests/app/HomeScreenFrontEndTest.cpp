@@ -4,6 +4,7 @@
 
 #include "OfflineGame.h"
 #include "content/MoneySpawner.h"
+#include "core/EnumeratorsUI.h"
 #include "core/IPlayerManager.h"
 #include "core/IUIManager.h"
 #include "core/MM.h"
@@ -49,6 +50,33 @@ TEST_F(HomeScreenFrontEndTest, TheStripsCardsAreActionsAndAFlightOfBillsShowsOnT
   const std::string landed = after(out, "wait 3.5");
   EXPECT_EQ(count(landed, "[dollar_bill]"), 0u) << out;
   EXPECT_EQ(count(landed, "(particles GlowParticle)"), 1u) << "the glow stays after the first bill's arrival";
+}
+
+// The store's free video: the ad plays and closes in the journal, the bonus popup announces 1 FC, and OK pays it.
+TEST_F(HomeScreenFrontEndTest, TheStoresFreeVideoPlaysAndItsFCArrive) {
+  uint64_t fcBefore = 0;
+  bool opened = false;
+  // The store opens from the top bar, which is not part of this test: the first, bare tap opens it.
+  const auto openStore = [&] {
+    if (opened) return false;
+    opened = true;
+    fcBefore = tolvex::MM::PlayerManager().Player()->fc;
+    tolvex::MM::UIManager().ShowPopup(tolvex::Enumerators::UIElementEnum::POPUP_STORE);
+    return true;
+  };
+  const std::string video = "Canvas/storepopup/ContainerParent/ButtonsContainer/Button_Buy_0/Button_Buy";
+  const std::string out = play(
+      "wait 3\ntap\ntap " + video + "\nwait 0.5\ntap Canvas/bonusitempopup/Panel_Container/Button_OK\n", openStore);
+  const std::string store = after(out, "tap");
+  EXPECT_NE(store.find("button \"WATCH VIDEO\"  " + video), std::string::npos) << out;
+  EXPECT_NE(store.find("button \"$ .99\""), std::string::npos) << "the store reports no prices: the defaults show";
+  const std::string watched = after(out, "tap " + video) + after(out, "wait 0.5");
+  EXPECT_NE(watched.find("Happened\n  ad: rewarded 00000000000000b2 shown\n"), std::string::npos) << out;
+  EXPECT_NE(watched.find("Happened\n  ad: closed\n"), std::string::npos) << out;
+  EXPECT_NE(watched.find("bonusitempopup\n  YOU EARNED\n  1\n  FC\n"), std::string::npos) << out;
+  const std::string paid = after(out, "tap Canvas/bonusitempopup/Panel_Container/Button_OK");
+  EXPECT_EQ(paid.find("\nbonusitempopup\n"), std::string::npos) << out;
+  EXPECT_EQ(tolvex::MM::PlayerManager().Player()->fc, fcBefore + 1);
 }
 
 // The player collects Bob's commission from the strip, reopens his closed account for FC through its card and
