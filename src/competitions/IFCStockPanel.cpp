@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "player/IRealTimeStockManager.h"
 #include "player/Player.h"
+#include "trading/StockTexts.h"
 #include "trading/StockTileBlink.h"
 
 namespace tolvex {
@@ -108,7 +109,7 @@ void IFCStockPanel::showBorder(engine::Color color) {
 void IFCStockPanel::SetData() {
   if (!readStock()) return;
   setText(_textShares, Utilites::FormatLargeNumbers(_stock.count, false, 1, 0));
-  setText(_textPrice, IFCTexts::Number(_rtStock.price));
+  setText(_textPrice, StockTexts::Number(_rtStock.price));
   engine::Image* arrow = _imageArrow.Get();
   if (_stock.count != 0) {
     setColor(_textShares, engine::Color::Yellow());
@@ -208,7 +209,7 @@ void IFCStockPanel::ShowConfirm(float price, float avg) {
   if (engine::Image* logo = _imageLogo.Get()) SetImage(*logo, false);
   if (!readStock()) return;
   setText(_textShares, Utilites::FormatLargeNumbers(_stock.count, false, 1, 0));
-  setText(_textPrice, IFCTexts::Number(price));
+  setText(_textPrice, StockTexts::Number(price));
   setText(_textChange, IFCTexts::Percent(_rtStock.chance));
   const float reference = avg != 0 ? avg : price;
   engine::Image* arrow = _imageArrow.Get();

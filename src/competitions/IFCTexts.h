@@ -12,10 +12,8 @@ class IFCTexts {
  public:
   IFCTexts() = delete;
 
-  // A number with two decimals and "," between groups of three digits; a value that is not finite shows as 0.
-  static std::string Number(double value);
-  // Number of the absolute value followed by "%".
-  static std::string Percent(double value);
+  // The absolute value with two decimals and "," between digit groups, followed by "%"; not finite reads 0.
+  static std::string Percent(float value);
 
   // A day's score: a gain from 1 up, a loss from -1 down, anything between a white zero gain.
   struct Score {
