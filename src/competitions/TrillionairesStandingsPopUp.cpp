@@ -1,7 +1,31 @@
 #include "competitions/TrillionairesStandingsPopUp.h"
 
+#include "core/INetworkManager.h"
+#include "core/ISoundManager.h"
+#include "core/IUIManager.h"
+#include "core/MM.h"
+
 namespace tolvex {
 
-TrillionairesStandingsPopUp::TrillionairesStandingsPopUp() : RootElement("TrillionairesStandingsPopUp") {}
+TrillionairesStandingsPopUp::TrillionairesStandingsPopUp()
+    : StandingsPopUp(StandingsLayout{.root = "TrillionairesStandingsPopUp",
+                                     .doneButton = "Button_Done",
+                                     .fadeCloses = false,
+                                     .skipsZero = true}) {}
+
+engine::Event<const StandingsLists<TrillionairesData>&>& TrillionairesStandingsPopUp::ListEvent() {
+  return MM::PlayerManager().ChangeTrillionairesEvent();
+}
+
+void TrillionairesStandingsPopUp::FillRow(engine::GameObject& row, const TrillionairesData& record, bool mine) {
+  FillStandardRow(row, record.rank, record.name, mine, "Text_Score", record.crownCount);
+}
+
+void TrillionairesStandingsPopUp::Request() { MM::NetworkManager().Request_GetTrillionaires(true, {}); }
+
+void TrillionairesStandingsPopUp::OnClickButtonClose() {
+  MM::SoundManager().PlaySound(Enumerators::SFXCode::UI_keyboard_press);
+  MM::UIManager().HidePopup(Enumerators::UIElementEnum::POPUP_TRILLIONAIRES_STANDINGS);
+}
 
 }  // namespace tolvex
