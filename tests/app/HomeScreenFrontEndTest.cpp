@@ -156,4 +156,30 @@ TEST_F(HomeScreenFrontEndTest, AScriptCollectsCommissionReopensAnAccountAndRefil
   EXPECT_EQ(count(out.substr(out.rfind("> " + pay)), "instantreopenpopup"), 1u) << "only the echoed command line";
 }
 
+// The inbox as the front-end shows it (the home page's messages button is not built yet, so a touch opens
+// it): the first client's bonus e-mail and the contest result of the new record, both unread. OPEN shows
+// the bonus and its client's message; the home button goes back home.
+TEST_F(HomeScreenFrontEndTest, TheInboxOpensABonusEmailAndGoesBackHome) {
+  bool opened = false;
+  const auto openInbox = [&opened] {
+    if (opened) return false;
+    opened = true;
+    tolvex::MM::UIManager().ShowPage(tolvex::Enumerators::UIElementEnum::PAGE_MESSAGES);
+    return true;
+  };
+  const std::string out = play("wait 3\ntap\ntap 1\ntap Canvas/messagespage/Panel_HomeButton/Button_Home\n", openInbox);
+  const std::string inbox = after(out, "tap");
+  EXPECT_NE(inbox.find("\nmessagespage\n  INBOX\n  2 NEW\n"), std::string::npos) << out;
+  EXPECT_NE(inbox.find("  I have a bonus for you!\n  OPEN\n  [mail_system_happy]\n  RESULTS\n  OPEN\n"),
+            std::string::npos)
+      << inbox;
+  const std::string bonus = after(out, "tap 1");
+  EXPECT_NE(bonus.find("  1 NEW\n"), std::string::npos) << bonus;
+  EXPECT_NE(bonus.find(" Bonus!\n"), std::string::npos) << bonus;
+  EXPECT_NE(bonus.find("\nclientmessagepopup\n"), std::string::npos) << bonus;
+  const std::string home = after(out, "tap Canvas/messagespage/Panel_HomeButton/Button_Home");
+  EXPECT_EQ(home.find("\nmessagespage\n"), std::string::npos) << home;
+  EXPECT_NE(home.find("\nmainmenupage\n"), std::string::npos) << home;
+}
+
 }  // namespace
