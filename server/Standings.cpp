@@ -45,7 +45,8 @@ std::vector<std::string> answer(const PlayerStore& players, const std::string& i
   if (found != ranked.end()) {
     mine = static_cast<std::size_t>(found - ranked.begin());
     const std::size_t from = mine > kAround ? mine - kAround : 0;
-    for (std::size_t i = from; i < ranked.size() && i <= mine + kAround; ++i) around.push_back(row(*ranked[i].player, i));
+    for (std::size_t i = from; i < ranked.size() && i <= mine + kAround; ++i)
+      around.push_back(row(*ranked[i].player, i));
   }
   return {std::to_string(place(mine)), Parser::Parse(top), Parser::Parse(around)};
 }

@@ -1,13 +1,13 @@
 #include "competitions/CurrentStandingsPopUp.h"
 
 #include "core/INetworkManager.h"
-#include "core/ISoundManager.h"
-#include "core/IUIManager.h"
 #include "core/MM.h"
 
 namespace tolvex {
 
-CurrentStandingsPopUp::CurrentStandingsPopUp() : StandingsPopUp(StandingsLayout{.root = "CurrentStandingsPopUp"}) {}
+CurrentStandingsPopUp::CurrentStandingsPopUp()
+    : StandingsPopUp(StandingsLayout{.root = "CurrentStandingsPopUp",
+                                     .closeKey = Enumerators::UIElementEnum::POPUP_CURRENT_STANDINGS}) {}
 
 engine::Event<const StandingsLists<StandingsData>&>& CurrentStandingsPopUp::ListEvent() {
   return MM::PlayerManager().ChangeStandingsEvent();
@@ -18,10 +18,5 @@ void CurrentStandingsPopUp::FillRow(engine::GameObject& row, const StandingsData
 }
 
 void CurrentStandingsPopUp::Request() { MM::NetworkManager().Request_GetStandings(true, {}); }
-
-void CurrentStandingsPopUp::OnClickButtonClose() {
-  MM::SoundManager().PlaySound(Enumerators::SFXCode::UI_keyboard_press);
-  MM::UIManager().HidePopup(Enumerators::UIElementEnum::POPUP_CURRENT_STANDINGS);
-}
 
 }  // namespace tolvex

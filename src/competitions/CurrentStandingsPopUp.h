@@ -14,7 +14,6 @@ class CurrentStandingsPopUp : public StandingsPopUp<StandingsData> {
   engine::Event<const StandingsLists<StandingsData>&>& ListEvent() override;
   void FillRow(engine::GameObject& row, const StandingsData& record, bool mine) override;
   void Request() override;
-  void OnClickButtonClose() override;
 };
 
 }  // namespace tolvex

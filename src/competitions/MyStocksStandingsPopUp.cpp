@@ -1,8 +1,6 @@
 #include "competitions/MyStocksStandingsPopUp.h"
 
 #include "core/INetworkManager.h"
-#include "core/ISoundManager.h"
-#include "core/IUIManager.h"
 #include "core/MM.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
@@ -23,7 +21,9 @@ void showCount(engine::GameObject& row, const char* image, const char* text, uin
 }  // namespace
 
 MyStocksStandingsPopUp::MyStocksStandingsPopUp()
-    : StandingsPopUp(StandingsLayout{.root = "MyStocksStandingsPopUp", .doneButton = "Button_Done"}) {}
+    : StandingsPopUp(StandingsLayout{.root = "MyStocksStandingsPopUp",
+                                     .closeKey = Enumerators::UIElementEnum::POPUP_MY_STOCKS_STANDINGS,
+                                     .doneButton = "Button_Done"}) {}
 
 engine::Event<const StandingsLists<MyStocksStandingsData>&>& MyStocksStandingsPopUp::ListEvent() {
   return MM::PlayerManager().ChangeStocksStandingsEvent();
@@ -37,10 +37,5 @@ void MyStocksStandingsPopUp::FillRow(engine::GameObject& row, const MyStocksStan
 }
 
 void MyStocksStandingsPopUp::Request() { MM::NetworkManager().Request_GetMyStocksStandings(true, {}); }
-
-void MyStocksStandingsPopUp::OnClickButtonClose() {
-  MM::SoundManager().PlaySound(Enumerators::SFXCode::UI_keyboard_press);
-  MM::UIManager().HidePopup(Enumerators::UIElementEnum::POPUP_MY_STOCKS_STANDINGS);
-}
 
 }  // namespace tolvex

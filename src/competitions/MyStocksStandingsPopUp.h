@@ -18,7 +18,6 @@ class MyStocksStandingsPopUp : public StandingsPopUp<MyStocksStandingsData> {
   engine::Event<const StandingsLists<MyStocksStandingsData>&>& ListEvent() override;
   void FillRow(engine::GameObject& row, const MyStocksStandingsData& record, bool mine) override;
   void Request() override;
-  void OnClickButtonClose() override;
 };
 
 }  // namespace tolvex

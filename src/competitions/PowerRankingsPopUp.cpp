@@ -2,8 +2,6 @@
 
 #include "content/ContentTables.h"
 #include "core/INetworkManager.h"
-#include "core/ISoundManager.h"
-#include "core/IUIManager.h"
 #include "core/MM.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
@@ -15,20 +13,21 @@ namespace tolvex {
 
 namespace {
 
-constexpr const char* kBelts = "Panel_Info/Panel_Container/Container_Header2/";
-
 std::string money(uint64_t value) { return Utilites::FormatLargeNumbers(value, false, 1, 0); }
 
 }  // namespace
 
 PowerRankingsPopUp::PowerRankingsPopUp()
     : StandingsPopUp(StandingsLayout{.root = "PowerRankingsPopUp",
+                                     .closeKey = Enumerators::UIElementEnum::POPUP_MY_STOCKS_STANDINGS,
                                      .scrollMy = "Panel_Back/Scroll_PowerRankingsMy",
                                      .scrollTop = "Panel_Back/Scroll_PowerRankingsTop",
                                      .rowTemplate = "Panel_PowerRankings"}) {}
 
 std::string PowerRankingsPopUp::BeltLine(const std::string& paddedName, int32_t points) {
-  return paddedName + "=  <color=#FFFF00FF>" + std::to_string(points) + "</color>";
+  std::string line = paddedName;
+  line.append("=  <color=#FFFF00FF>").append(std::to_string(points)).append("</color>");
+  return line;
 }
 
 void PowerRankingsPopUp::Init() {
@@ -36,11 +35,11 @@ void PowerRankingsPopUp::Init() {
   engine::GameObject& root = *Root();
   _panelInfo = &UILookup::Child(root, "Panel_Info");
   const auto& points = ContentTables::Shared().playerDefaults.beltPTS;
-  UILookup::Widget<engine::Text>(root, std::string(kBelts) + "Image_BeltG/Text_Max")
+  UILookup::Widget<engine::Text>(root, "Panel_Info/Panel_Container/Container_Header2/Image_BeltG/Text_Max")
       .SetText(BeltLine("Gold                  ", points[0]));
-  UILookup::Widget<engine::Text>(root, std::string(kBelts) + "Image_BeltS/Text_Max")
+  UILookup::Widget<engine::Text>(root, "Panel_Info/Panel_Container/Container_Header2/Image_BeltS/Text_Max")
       .SetText(BeltLine("Silver                ", points[1]));
-  UILookup::Widget<engine::Text>(root, std::string(kBelts) + "Image_BeltB/Text_Max")
+  UILookup::Widget<engine::Text>(root, "Panel_Info/Panel_Container/Container_Header2/Image_BeltB/Text_Max")
       .SetText(BeltLine("Bronze               ", points[2]));
   UILookup::Widget<engine::Button>(root, "Panel_Back/Button_Info")
       .onClick.AddListener(WeakTap(this, &PowerRankingsPopUp::OnClickInfo, "info"));
@@ -73,10 +72,5 @@ void PowerRankingsPopUp::FillRow(engine::GameObject& row, const IFCPowerRank& re
 }
 
 void PowerRankingsPopUp::Request() { MM::NetworkManager().Request_GetPowerRanked(true, {}); }
-
-void PowerRankingsPopUp::OnClickButtonClose() {
-  MM::SoundManager().PlaySound(Enumerators::SFXCode::UI_keyboard_press);
-  MM::UIManager().HidePopup(Enumerators::UIElementEnum::POPUP_MY_STOCKS_STANDINGS);
-}
 
 }  // namespace tolvex

@@ -26,7 +26,6 @@ class PowerRankingsPopUp : public StandingsPopUp<IFCPowerRank> {
   engine::Event<const StandingsLists<IFCPowerRank>&>& ListEvent() override;
   void FillRow(engine::GameObject& row, const IFCPowerRank& record, bool mine) override;
   void Request() override;
-  void OnClickButtonClose() override;
 
  private:
   void OnClickInfo();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/ISoundManager.h"
+#include "core/IUIManager.h"
 #include "core/Main.h"
 #include "core/MM.h"
 #include "core/UILookup.h"
@@ -130,6 +131,11 @@ void StandingsBoard::Dispose() {
   _subs.Clear();
   MM::TimerManager().StopTimer(waitHandler());
   ClearData();
+}
+
+void StandingsBoard::OnClickButtonClose() {
+  clickSound();
+  MM::UIManager().HidePopup(_layout.closeKey);
 }
 
 void StandingsBoard::OnSetPlayerEvent(const std::shared_ptr<Player>&) { Request(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CloseOnFade.h"
+#include "core/EnumeratorsUI.h"
 #include "core/IPlayerManager.h"
 #include "core/ITimerManager.h"
 #include "core/Subscriptions.h"
@@ -21,6 +22,8 @@ namespace tolvex {
 // Where a standings board keeps its objects and how it closes; the paths are relative to the root.
 struct StandingsLayout {
   const char* root;
+  // The key whose popup the close and done buttons hide.
+  Enumerators::UIElementEnum closeKey = Enumerators::UIElementEnum::NONE;
   const char* scrollMy = "Panel_Back/Scroll_StandingsMy";
   const char* scrollTop = "Panel_Back/Scroll_StandingsTop";
   const char* rowTemplate = "Panel_Standing";
@@ -60,7 +63,8 @@ class StandingsBoard : public UIElement, public CloseOnFade {
   // The board's own list event and request.
   virtual void Subscribe(Subscriptions& subs) = 0;
   virtual void Request() = 0;
-  virtual void OnClickButtonClose() = 0;
+  // Click sound, then the layout's popup hidden.
+  virtual void OnClickButtonClose();
 
   engine::GameObject* Root() const { return _popup.Get(); }
   const StandingsLayout& Layout() const { return _layout; }

@@ -1,14 +1,13 @@
 #include "competitions/TrillionairesStandingsPopUp.h"
 
 #include "core/INetworkManager.h"
-#include "core/ISoundManager.h"
-#include "core/IUIManager.h"
 #include "core/MM.h"
 
 namespace tolvex {
 
 TrillionairesStandingsPopUp::TrillionairesStandingsPopUp()
     : StandingsPopUp(StandingsLayout{.root = "TrillionairesStandingsPopUp",
+                                     .closeKey = Enumerators::UIElementEnum::POPUP_TRILLIONAIRES_STANDINGS,
                                      .doneButton = "Button_Done",
                                      .fadeCloses = false,
                                      .skipsZero = true}) {}
@@ -22,10 +21,5 @@ void TrillionairesStandingsPopUp::FillRow(engine::GameObject& row, const Trillio
 }
 
 void TrillionairesStandingsPopUp::Request() { MM::NetworkManager().Request_GetTrillionaires(true, {}); }
-
-void TrillionairesStandingsPopUp::OnClickButtonClose() {
-  MM::SoundManager().PlaySound(Enumerators::SFXCode::UI_keyboard_press);
-  MM::UIManager().HidePopup(Enumerators::UIElementEnum::POPUP_TRILLIONAIRES_STANDINGS);
-}
 
 }  // namespace tolvex

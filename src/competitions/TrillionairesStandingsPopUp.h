@@ -15,7 +15,6 @@ class TrillionairesStandingsPopUp : public StandingsPopUp<TrillionairesData> {
   void FillRow(engine::GameObject& row, const TrillionairesData& record, bool mine) override;
   uint64_t ValueOf(const TrillionairesData& record) const override { return record.crownCount; }
   void Request() override;
-  void OnClickButtonClose() override;
 };
 
 }  // namespace tolvex

@@ -254,7 +254,9 @@ TEST_F(StandingsUiTest, MyStocksRowsColourThePlaceAndHideMissingCrowns) {
   players().SetMyStocksStandings({}, {first, other});
   const auto around = rows("Canvas/mystocksstandingspopup/Panel_Back/Scroll_StandingsMy/Content");
   ASSERT_EQ(around.size(), 2u);
-  const auto place = [](const Row& r) { return r.object->FindChild("Text_Place")->GetComponent<engine::Text>()->GetColor(); };
+  const auto place = [](const Row& r) {
+    return r.object->FindChild("Text_Place")->GetComponent<engine::Text>()->GetColor();
+  };
   EXPECT_EQ(place(around[0]), tolvex::MyStocksStandingsPopUp::FirstPlaceColor);
   EXPECT_EQ(place(around[1]), tolvex::MyStocksStandingsPopUp::PlaceColor);
   EXPECT_TRUE(around[0].marked);
