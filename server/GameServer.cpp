@@ -7,6 +7,7 @@
 #include "content/Item.h"
 #include "core/Utilites.h"
 #include "engine/Log.h"
+#include "net/PlayerDataBlock.h"
 #include "platform/EnetLink.h"
 #include "player/IFCTitleHolders.h"
 #include "player/Parser.h"
@@ -135,6 +136,8 @@ void GameServer::fault(std::uint32_t peer, const std::string& what) {
     sendRaw(peer, NetMsg::MessageText(MsgType::S_SendVersion_C, {"1.0"}));
   } else if (what == "restart") {
     sendRaw(peer, NetMsg::MessageText(MsgType::S_Restart, {}));
+  } else if (what == "tournamentEnd") {
+    sendRaw(peer, NetMsg::MessageText(MsgType::S_TournamentEnd_C, {}));
   } else if (what == "dropConnection") {
     _host->Disconnect(peer, engine::enetlink::Kicked);
   }
@@ -142,21 +145,16 @@ void GameServer::fault(std::uint32_t peer, const std::string& what) {
 
 GameServer::Fields GameServer::block(std::string head, const StoredPlayer& player) const {
   const ContentTables& tables = ContentTables::Shared();
-  std::vector<Item> items(tables.itemTable.items.begin(), tables.itemTable.items.end());
-  tolvex::Player record = player.record;
-  record.password = player.passwordHash.empty() ? std::string() : std::string(PlayerStore::PasswordMarker);
-  return {std::move(head),
-          Parser::Parse(utcNow()),
-          Parser::Parse(record),
-          Parser::Parse(tables.clientTable.client),
-          Parser::Parse(items),
-          Parser::Parse(Tournament::Sample(utcNow())),
-          Parser::Parse(0),
-          Parser::Parse(0),
-          Parser::Parse(std::vector<RealTimeStock>{}),
-          Parser::Parse(std::vector<IFCTitleHolders>{}),
-          Parser::Parse(engine::TimeSpan()),
-          Parser::Parse(std::vector<engine::DateTime>{})};
+  PlayerDataBlock data;
+  data.serverTime = utcNow();
+  data.player = std::make_shared<tolvex::Player>(player.record);
+  data.player->password = player.passwordHash.empty() ? std::string() : std::string(PlayerStore::PasswordMarker);
+  data.clients = tables.clientTable.client;
+  data.items.assign(tables.itemTable.items.begin(), tables.itemTable.items.end());
+  data.tournament = std::make_shared<Tournament>(Tournament::Sample(data.serverTime));
+  Fields fields = data.Texts();
+  fields.insert(fields.begin(), std::move(head));
+  return fields;
 }
 
 GameServer::Fields GameServer::changeData(const Fields& fields) {
@@ -180,14 +178,15 @@ GameServer::Fields GameServer::changeData(const Fields& fields) {
 void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, const Fields& f) {
   switch (static_cast<MsgType>(type)) {
     case MsgType::C_GetVersion_S: {
+      const char* canPlay = _options.scenario.canPlay ? kTrue : kFalse;
       const StoredPlayer* player = _players.Find(field(f, 0));
       if (player != nullptr) {
         state.playerId = field(f, 0);
         Fields fields = block(field(f, 0), *player);
-        fields.insert(fields.begin(), {_options.scenario.version, kTrue});
+        fields.insert(fields.begin(), {_options.scenario.version, canPlay});
         answer(peer, MsgType::S_SendVersion_C, fields);
       } else {
-        answer(peer, MsgType::S_SendVersion_C, {_options.scenario.version, kTrue, "NONEID"});
+        answer(peer, MsgType::S_SendVersion_C, {_options.scenario.version, canPlay, "NONEID"});
       }
       break;
     }
@@ -224,7 +223,15 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
       answer(peer, MsgType::S_SetNameResult_C, block(kTrue, player));
       break;
     }
-    case MsgType::C_CheckIsCanPlay_S: answer(peer, MsgType::S_CheckIsCanPlay_C, {kTrue}); break;
+    case MsgType::C_CheckIsCanPlay_S:
+      answer(peer, MsgType::S_CheckIsCanPlay_C, {_options.scenario.canPlay ? kTrue : kFalse});
+      break;
+    case MsgType::C_GetDataOnTournamentEnd_S: {
+      const StoredPlayer* player = _players.Find(field(f, 0));
+      if (player == nullptr) throw std::runtime_error("tournament data for an unknown player");
+      answer(peer, MsgType::S_SendDataOnTournamentEnd_C, block(field(f, 0), *player));
+      break;
+    }
     case MsgType::C_LoginByEmail_S: {
       const StoredPlayer* player = _players.FindByMail(field(f, 0));
       const bool ok = player != nullptr && !player->passwordHash.empty() &&

@@ -13,7 +13,8 @@ namespace tolvex::server {
 
 Scenario Scenario::Parse(const std::string& yaml) {
   static const std::set<std::string> kFaults = {"undecipherable", "noMark",         "unknownType",   "shortVersion",
-                                                "restart",        "badActionInEcho", "dropConnection", "loseAndDrop"};
+                                                "restart",        "badActionInEcho", "dropConnection", "loseAndDrop",
+                                                "tournamentEnd"};
   Scenario scenario;
   try {
     const YAML::Node root = YAML::Load(yaml);
@@ -34,6 +35,7 @@ Scenario Scenario::Parse(const std::string& yaml) {
       else if (text == "hold") scenario.echo = Echo::Hold;
       else throw std::runtime_error("echo is answer, drop or hold");
     }
+    if (root["canPlay"]) scenario.canPlay = root["canPlay"].as<bool>();
     if (root["refuseConnections"]) scenario.refuseConnections = root["refuseConnections"].as<int>();
     if (const auto faults = root["faults"]) {
       for (const auto& entry : faults) {

@@ -11,12 +11,13 @@ namespace tolvex::server {
 //   version: "1.0.0"            # the server version it answers with
 //   answers:                    # fixed answers by type name, field by field
 //     S_NameChecked_C: ["False"]
+//   canPlay: false              # the play verdict of the version answer and of every play check
 //   echo: drop                  # answer, drop or hold change batches' echoes
 //   refuseConnections: 1        # refuse the first N peers as if their key were wrong
 //   faults:                     # after the Nth message from any peer (counting from 1) also do one thing:
 //     - {after: 2, do: undecipherable}   # undecipherable, noMark, unknownType, shortVersion, restart,
-//                                        # badActionInEcho, dropConnection, or loseAndDrop (the
-//                                        # message is lost unhandled and the peer dropped)
+//                                        # badActionInEcho, dropConnection, tournamentEnd, or
+//                                        # loseAndDrop (the message is lost unhandled and the peer dropped)
 struct Scenario {
   enum class Echo { Answer, Drop, Hold };
   struct Fault {
@@ -26,6 +27,7 @@ struct Scenario {
 
   std::string version = "0.0.0";
   std::map<std::string, std::vector<std::string>> answers;
+  bool canPlay = true;
   Echo echo = Echo::Answer;
   int refuseConnections = 0;
   std::vector<Fault> faults;

@@ -26,6 +26,8 @@ class DebugManager : public IDebugManager, public IService {
 
   void LogError(const std::string& errorMessage) override;
   void Log(const std::string& message) override;
+  // The text of the log as the developer page shows it, error lines among the others.
+  const std::string& DebugText() const { return _cachDebug; }
 
   // The lines written since the page was last cleared; reading it clears a full page.
   uint64_t LineCouner();

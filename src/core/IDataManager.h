@@ -58,6 +58,9 @@ class IDataManager {
   virtual void SaveStorageData() = 0;
   // A fresh record with the defaults: the save file is deleted and the fresh record saved.
   virtual void ResetStorageData() = 0;
+  // ResetStorageData after keeping the current record in a copy beside the save file, logged with `why`, so that
+  // a reset the server asks for never loses the only local player id.
+  virtual void ResetStorageDataKeepingCopy(const std::string& why) { ResetStorageData(); }
   // Stores the player id and raises ChangeStorageUniqIDEvent; does not ask for a save.
   virtual void SetStorageUniqID(const std::string& newID) = 0;
   // The social-network and games-platform ids of the current player; nothing without a player.

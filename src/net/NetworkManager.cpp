@@ -5,6 +5,7 @@
 
 #include "core/Enumerators.h"
 #include "core/EnumeratorsUI.h"
+#include "core/ErrorReport.h"
 #include "core/GameSettings.h"
 #include "core/IDataManager.h"
 #include "core/IDebugManager.h"
@@ -13,6 +14,7 @@
 #include "core/MM.h"
 #include "core/Main.h"
 #include "core/StorageData.h"
+#include "core/TextSeparators.h"
 #include "engine/platform/DeviceInfo.h"
 #include "platform/EnetLink.h"
 #include "player/Player.h"
@@ -35,6 +37,13 @@ IDebugManager& debug() { return MM::DebugManager(); }
 std::vector<std::string> texts(const RequestParams& params) { return params.value_or(std::vector<std::string>{}); }
 std::string at(const RequestParams& params, std::size_t index) {
   return params && index < params->size() ? (*params)[index] : std::string();
+}
+// The caller's texts with the ones at `places`, which describe the device, freed of separators.
+RequestParams stripped(RequestParams params, std::initializer_list<std::size_t> places) {
+  if (!params) return params;
+  for (std::size_t place : places)
+    if (place < params->size()) (*params)[place] = WithoutSeparators(std::move((*params)[place]));
+  return params;
 }
 
 }  // namespace
@@ -231,39 +240,64 @@ void NetworkManager::TimerToSendUnsendedRequests(const TimerParameters&) {
   _retrying = false;
 }
 
+bool NetworkManager::refusesOutsideText(const char* request, const RequestParams& param,
+                                       std::initializer_list<std::size_t> places) {
+  for (std::size_t place : places) {
+    const std::string text = at(param, place);
+    if (WithoutSeparators(text) == text) continue;
+    // The text itself stays out of the log: it may be a password.
+    ReportError(std::string(request) + " was not sent: its field " + std::to_string(place) +
+                " holds a character that separates message fields");
+    return true;
+  }
+  return false;
+}
+
 #define TOLVEX_REQUEST_RECORD(NAME) RequestRecord{#NAME, isShowWait, param, &NetworkManager::NAME}
 
 void NetworkManager::Request_GetVersion(bool isShowWait, RequestParams param) {
   DoRequest(MsgType::C_GetVersion_S, TOLVEX_REQUEST_RECORD(Request_GetVersion),
-            std::vector<std::string>{storedId(), Device(), _location.value_or("")}, isShowWait);
+            std::vector<std::string>{storedId(), WithoutSeparators(Device()), WithoutSeparators(_location.value_or(""))},
+            isShowWait);
 }
 void NetworkManager::Request_LogIn(bool isShowWait, RequestParams param) {
   DoRequest(MsgType::C_LogInUid_S, TOLVEX_REQUEST_RECORD(Request_LogIn), param, isShowWait);
 }
 void NetworkManager::Request_LogInOldId(bool isShowWait, RequestParams param) {
-  DoRequest(MsgType::C_LogInOldID_S, TOLVEX_REQUEST_RECORD(Request_LogInOldId), param, isShowWait);
+  DoRequest(MsgType::C_LogInOldID_S, TOLVEX_REQUEST_RECORD(Request_LogInOldId), stripped(param, {1, 2}), isShowWait);
 }
 void NetworkManager::Request_CheckName(bool isShowWait, RequestParams param) {
+  if (refusesOutsideText("Request_CheckName", param, {0})) return;
   DoRequest(MsgType::C_CheckName_S, TOLVEX_REQUEST_RECORD(Request_CheckName), param, isShowWait);
 }
 void NetworkManager::Request_SetName(bool isShowWait, RequestParams param) {
-  DoRequest(MsgType::C_SetName_S, TOLVEX_REQUEST_RECORD(Request_SetName), param, isShowWait);
+  if (refusesOutsideText("Request_SetName", param, {0})) return;
+  DoRequest(MsgType::C_SetName_S, TOLVEX_REQUEST_RECORD(Request_SetName), stripped(param, {4, 5}), isShowWait);
 }
 void NetworkManager::Request_ChangeName(bool isShowWait, RequestParams param) {
+  if (refusesOutsideText("Request_ChangeName", param, {0})) return;
   DoRequest(MsgType::C_ChangeName_S, TOLVEX_REQUEST_RECORD(Request_ChangeName), param, isShowWait);
 }
 void NetworkManager::Request_PlatformIntegration(bool isShowWait, RequestParams param) {
+  if (refusesOutsideText("Request_PlatformIntegration", param, {0, 1})) return;
   DoRequest(MsgType::C_PlatformIntegration_S, TOLVEX_REQUEST_RECORD(Request_PlatformIntegration),
             std::vector<std::string>{playerId(), at(param, 0), at(param, 1)}, isShowWait);
 }
 void NetworkManager::Request_SendSupportEmail(bool isShowWait, RequestParams param) {
-  DoRequest(MsgType::C_SendSupportEmail_S, TOLVEX_REQUEST_RECORD(Request_SendSupportEmail), param, isShowWait);
+  const engine::DeviceInfo& device = engine::DeviceInfo::Current();
+  const std::string text = WithoutSeparators(
+      at(param, 0) + "\n\nPlease Do Not Modify This\n\nPlayer Mail: " + at(param, 3) + "\n\nPlayer Name: " +
+      at(param, 1) + "\n\nPlayer Tag: " + at(param, 2) + "\n\nModel: " + device.Model() + "\n\nOS: " +
+      device.OsName() + " " + device.OsVersion() + "\n\n________");
+  DoRequest(MsgType::C_SendSupportEmail_S, TOLVEX_REQUEST_RECORD(Request_SendSupportEmail),
+            std::vector<std::string>{text}, isShowWait);
 }
 void NetworkManager::Request_GenerateLinkCode(bool isShowWait, RequestParams param) {
   DoRequest(MsgType::C_GenerateLinkCode_S, TOLVEX_REQUEST_RECORD(Request_GenerateLinkCode),
             std::vector<std::string>{playerId()}, isShowWait);
 }
 void NetworkManager::Request_SendCodeForLink(bool isShowWait, RequestParams param) {
+  if (refusesOutsideText("Request_SendCodeForLink", param, {0})) return;
   DoRequest(MsgType::C_SendCodeForLink_S, TOLVEX_REQUEST_RECORD(Request_SendCodeForLink), param, isShowWait);
 }
 void NetworkManager::Request_CheckIsCanPlay(bool isShowWait, RequestParams param) {
@@ -271,6 +305,7 @@ void NetworkManager::Request_CheckIsCanPlay(bool isShowWait, RequestParams param
             std::vector<std::string>{storedId()}, isShowWait);
 }
 void NetworkManager::Request_LoginByEmail(bool isShowWait, RequestParams param) {
+  if (refusesOutsideText("Request_LoginByEmail", param, {0, 1})) return;
   DoRequest(MsgType::C_LoginByEmail_S, TOLVEX_REQUEST_RECORD(Request_LoginByEmail), param, isShowWait);
 }
 void NetworkManager::Request_GetStandings(bool isShowWait, RequestParams param) {
@@ -302,9 +337,11 @@ void NetworkManager::Request_GetRank(bool isShowWait, RequestParams param) {
             isShowWait);
 }
 void NetworkManager::Request_SetMailAndPass(bool isShowWait, RequestParams param) {
+  if (refusesOutsideText("Request_SetMailAndPass", param, {1, 2})) return;
   DoRequest(MsgType::C_SetEmailAndPass_S, TOLVEX_REQUEST_RECORD(Request_SetMailAndPass), param, isShowWait);
 }
 void NetworkManager::Request_SendNotification(bool isShowWait, RequestParams param) {
+  if (refusesOutsideText("Request_SendNotification", param, {1})) return;
   DoRequest(MsgType::C_AddNotification_S, TOLVEX_REQUEST_RECORD(Request_SendNotification), param, isShowWait);
 }
 void NetworkManager::Request_GetDataOnTournamentEnd(bool isShowWait, RequestParams param) {
@@ -360,30 +397,30 @@ void NetworkManager::OnGetMsg(std::uint32_t peer, const std::string& payload) {
 
 const std::map<std::string, NetworkManager::Handler>& NetworkManager::handlers() {
   static const std::map<std::string, Handler> table = {
-      {"On_S_SendVersion_C", &NetworkManager::On_Answer},
-      {"On_S_LogInResult_C", &NetworkManager::On_Answer},
-      {"On_S_NameChecked_C", &NetworkManager::On_Answer},
-      {"On_S_NameChanged_C", &NetworkManager::On_Answer},
-      {"On_S_SetNameResult_C", &NetworkManager::On_Answer},
-      {"On_S_ChangeDataByIntegration_C", &NetworkManager::On_Answer},
-      {"On_S_PlatformIntegrated_C", &NetworkManager::On_Answer},
-      {"On_S_CodeWasGenerated_C", &NetworkManager::On_Answer},
-      {"On_S_SendDataForNewDevice_C", &NetworkManager::On_Answer},
-      {"On_S_SendWrongCode_C", &NetworkManager::On_Answer},
-      {"On_S_CheckIsCanPlay_C", &NetworkManager::On_Answer},
-      {"On_S_LogInByEmailResult_C", &NetworkManager::On_Answer},
+      {"On_S_SendVersion_C", &NetworkManager::On_S_SendVersion_C},
+      {"On_S_LogInResult_C", &NetworkManager::On_S_LogInResult_C},
+      {"On_S_NameChecked_C", &NetworkManager::On_S_NameChecked_C},
+      {"On_S_NameChanged_C", &NetworkManager::On_S_NameChanged_C},
+      {"On_S_SetNameResult_C", &NetworkManager::On_S_SetNameResult_C},
+      {"On_S_ChangeDataByIntegration_C", &NetworkManager::On_S_ChangeDataByIntegration_C},
+      {"On_S_PlatformIntegrated_C", &NetworkManager::On_S_PlatformIntegrated_C},
+      {"On_S_CodeWasGenerated_C", &NetworkManager::On_S_CodeWasGenerated_C},
+      {"On_S_SendDataForNewDevice_C", &NetworkManager::On_S_SendDataForNewDevice_C},
+      {"On_S_SendWrongCode_C", &NetworkManager::On_S_SendWrongCode_C},
+      {"On_S_CheckIsCanPlay_C", &NetworkManager::On_S_CheckIsCanPlay_C},
+      {"On_S_LogInByEmailResult_C", &NetworkManager::On_S_LogInByEmailResult_C},
       {"On_S_DataWasChanged_C", &NetworkManager::On_S_DataWasChanged_C},
-      {"On_S_TournamentEnd_C", &NetworkManager::On_Answer},
-      {"On_S_SendDataOnTournamentEnd_C", &NetworkManager::On_Answer},
-      {"On_S_SendStandings_C", &NetworkManager::On_Answer},
-      {"On_S_SendRank_C", &NetworkManager::On_Answer},
-      {"On_S_SetEmailAndPassResult_C", &NetworkManager::On_Answer},
-      {"On_S_SendLegends_C", &NetworkManager::On_Answer},
-      {"On_S_SendMyStocksStandings_C", &NetworkManager::On_Answer},
-      {"On_S_SendMyStocksRank_C", &NetworkManager::On_Answer},
-      {"On_S_SendTrillionaires_C", &NetworkManager::On_Answer},
+      {"On_S_TournamentEnd_C", &NetworkManager::On_S_TournamentEnd_C},
+      {"On_S_SendDataOnTournamentEnd_C", &NetworkManager::On_S_SendDataOnTournamentEnd_C},
+      {"On_S_SendStandings_C", &NetworkManager::On_S_SendStandings_C},
+      {"On_S_SendRank_C", &NetworkManager::On_S_SendRank_C},
+      {"On_S_SetEmailAndPassResult_C", &NetworkManager::On_S_SetEmailAndPassResult_C},
+      {"On_S_SendLegends_C", &NetworkManager::On_S_SendLegends_C},
+      {"On_S_SendMyStocksStandings_C", &NetworkManager::On_S_SendMyStocksStandings_C},
+      {"On_S_SendMyStocksRank_C", &NetworkManager::On_S_SendMyStocksRank_C},
+      {"On_S_SendTrillionaires_C", &NetworkManager::On_S_SendTrillionaires_C},
       {"On_S_Restart", &NetworkManager::On_S_Restart},
-      {"On_S_SendPowerRanked_C", &NetworkManager::On_Answer},
+      {"On_S_SendPowerRanked_C", &NetworkManager::On_S_SendPowerRanked_C},
   };
   return table;
 }

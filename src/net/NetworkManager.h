@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -117,12 +118,39 @@ class NetworkManager : public INetworkManager, public IService {
   void TimerToSendUnsendedRequests(const TimerParameters&);
   void TimerToSyncData(const TimerParameters&);
 
-  // The answers with an effect of their own here; the others are dispatched and logged, and have no effect
-  // yet.
+  // The server's answers, one handler per answer type (defined in NetworkAnswers.cpp).
+  void On_S_SendVersion_C(const std::vector<std::string>& data);
+  void On_S_LogInResult_C(const std::vector<std::string>& data);
+  void On_S_NameChecked_C(const std::vector<std::string>& data);
+  void On_S_NameChanged_C(const std::vector<std::string>& data);
+  void On_S_SetNameResult_C(const std::vector<std::string>& data);
+  void On_S_ChangeDataByIntegration_C(const std::vector<std::string>& data);
+  void On_S_PlatformIntegrated_C(const std::vector<std::string>& data);
+  void On_S_CodeWasGenerated_C(const std::vector<std::string>& data);
+  void On_S_SendDataForNewDevice_C(const std::vector<std::string>& data);
+  void On_S_SendWrongCode_C(const std::vector<std::string>& data);
+  void On_S_CheckIsCanPlay_C(const std::vector<std::string>& data);
+  void On_S_LogInByEmailResult_C(const std::vector<std::string>& data);
   void On_S_DataWasChanged_C(const std::vector<std::string>& data);
+  void On_S_TournamentEnd_C(const std::vector<std::string>& data);
+  void On_S_SendDataOnTournamentEnd_C(const std::vector<std::string>& data);
+  void On_S_SendStandings_C(const std::vector<std::string>& data);
+  void On_S_SendRank_C(const std::vector<std::string>& data);
+  void On_S_SetEmailAndPassResult_C(const std::vector<std::string>& data);
+  void On_S_SendLegends_C(const std::vector<std::string>& data);
+  void On_S_SendMyStocksStandings_C(const std::vector<std::string>& data);
+  void On_S_SendMyStocksRank_C(const std::vector<std::string>& data);
+  void On_S_SendTrillionaires_C(const std::vector<std::string>& data);
   void On_S_Restart(const std::vector<std::string>& data);
-  void On_Answer(const std::vector<std::string>& data) {}
+  void On_S_SendPowerRanked_C(const std::vector<std::string>& data);
   static const std::map<std::string, Handler>& handlers();
+
+  // The game goes back to the main menu when the server refuses play, except from the start-up, from the main
+  // menu itself and from a tutorial not yet finished.
+  void leaveForMainMenuIfCannotPlay();
+  // Whether any of the texts at `places` of `param` holds a separator; such a request is refused and logged.
+  static bool refusesOutsideText(const char* request, const RequestParams& param,
+                                 std::initializer_list<std::size_t> places);
 
   std::string playerId() const;
   std::string storedId() const;

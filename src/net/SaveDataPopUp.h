@@ -8,6 +8,8 @@ namespace tolvex {
 class SaveDataPopUp : public RootElement {
  public:
   SaveDataPopUp();
+  // The server says the account the player chose is already linked to another player.
+  void AccountAlreadyLinked() {}
 };
 
 }  // namespace tolvex

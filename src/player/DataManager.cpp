@@ -218,6 +218,21 @@ void DataManager::ResetStorageData() {
   SaveStorageData();
 }
 
+void DataManager::ResetStorageDataKeepingCopy(const std::string& why) {
+  const std::string& key = GameSettings::Current().messageKey;
+  // A record without an id has nothing the server could give back; one with an id is kept.
+  if (_isLoaded && !key.empty() && !_storageData.uniqID.empty()) {
+    const std::string copy = engine::FreeCopyName(SavePath(), "reset");
+    _writer.Write(copy, Utilites::Encrypt(Parser::Parse(_storageData, Parser::TopLevel), key));
+    MM::DebugManager().Log("The save of player id \"" + _storageData.uniqID + "\" is kept as " + copy +
+                           " before it is reset: " + why);
+  } else {
+    MM::DebugManager().Log("The save is reset: " + why);
+  }
+  ResetStorageData();
+  collectWriteFailures();
+}
+
 void DataManager::SetStorageUniqID(const std::string& newID) {
   _storageData.uniqID = newID;
   _changeStorageUniqIDEvent.Raise(newID);

@@ -45,6 +45,7 @@ class DataManager : public IDataManager, public IService {
   bool NeedSaving() const { return _needSaving; }
   void SaveStorageData() override;
   void ResetStorageData() override;
+  void ResetStorageDataKeepingCopy(const std::string& why) override;
   void SetStorageUniqID(const std::string& newID) override;
   void SetPlayerFBid(const std::optional<std::string>& FBid) override;
   void SetPlayerAndroidid(const std::optional<std::string>& android) override;

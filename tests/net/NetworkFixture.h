@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DebugManager.h"
 #include "core/GameSettings.h"
 #include "core/IPlayerManager.h"
 #include "core/MM.h"
@@ -13,6 +14,7 @@
 #include "engine/net/LoopbackMessageLink.h"
 #include "net/NetMsg.h"
 #include "net/NetworkManager.h"
+#include "net/PlayerDataBlock.h"
 #include "player/Player.h"
 #include "player/RecordTesting.h"
 
@@ -31,15 +33,21 @@ class NetworkTest : public coretest::UIServiceTest {
     settings.connectionKey = "TQDOLy";
     settings.getIP = "127.0.0.1";
     settings.getPort = 5055;
-    loadCanvas("Tutorial");
+    loadCanvas(sceneName());
     client().InitServices();
-    announce(tolvex::Enumerators::ApplicationState::STATE_TUTORIAL);
+    announce(sceneState());
     auto player = std::make_shared<tolvex::Player>(
         tolvex::Player::Default(engine::DateTime(2026, 5, 4, 10, 0, 0), tolvex::testing::SeededDraw(7)));
     player->uniqID = "P-123";
     tolvex::MM::PlayerManager().SetPlayer(player);
     link = std::make_shared<engine::LoopbackMessageLink>();
     net().UseLink(link);
+  }
+
+  // The scene whose canvas the test plays, and the state announced in it.
+  virtual std::string sceneName() const { return "Tutorial"; }
+  virtual tolvex::Enumerators::ApplicationState sceneState() const {
+    return tolvex::Enumerators::ApplicationState::STATE_TUTORIAL;
   }
 
   static tolvex::NetworkManager& net() { return dynamic_cast<tolvex::NetworkManager&>(tolvex::MM::NetworkManager()); }
@@ -66,7 +74,30 @@ class NetworkTest : public coretest::UIServiceTest {
       if (line.find(part) != std::string::npos) found.push_back(line);
     return found;
   }
+  // The error lines of the debug service's log that hold `part`.
+  static std::vector<std::string> errorsWith(const std::string& part) {
+    std::vector<std::string> found;
+    const std::string& text = dynamic_cast<tolvex::DebugManager&>(tolvex::MM::DebugManager()).DebugText();
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+      const std::string line = text.substr(start, end - start);
+      if (line.find(" ERROR: ") != std::string::npos && line.find(part) != std::string::npos) found.push_back(line);
+    }
+    return found;
+  }
   bool waitShown() const { return root("waitpopup")->ActiveSelf(); }
+  // An answer's fields: `head`, then a player data block for `player` with the game's own tables.
+  static std::vector<std::string> blockFor(const std::string& head, const tolvex::Player& player) {
+    tolvex::PlayerDataBlock block;
+    block.serverTime = engine::DateTime(2026, 6, 1, 9, 0, 0);
+    block.player = std::make_shared<tolvex::Player>(player);
+    block.tournament = std::make_shared<tolvex::Tournament>(tolvex::Tournament::Sample(block.serverTime));
+    block.rank = 12;
+    block.myStocksRank = 34;
+    std::vector<std::string> fields = block.Texts();
+    fields.insert(fields.begin(), head);
+    return fields;
+  }
 
   std::shared_ptr<engine::LoopbackMessageLink> link;
 };

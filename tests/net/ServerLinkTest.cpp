@@ -4,6 +4,11 @@
 #include "core/GameSettings.h"
 #include "core/IDataManager.h"
 #include "core/IPlayerManager.h"
+#include "core/IStateManager.h"
+#include "core/IUIManager.h"
+#include "core/EnumeratorsUI.h"
+#include "core/StartLoadingPage.h"
+#include "engine/SettingsStore.h"
 #include "core/MM.h"
 #include "core/StorageData.h"
 #include "core/UIFixture.h"
@@ -31,9 +36,9 @@ class ServerLinkTest : public coretest::UIServiceTest {
     settings.connectionKey = testsupport::TestServer::ConnectionKey;
     settings.getIP = "127.0.0.1";
     settings.getPort = server->Port();
-    loadCanvas("Tutorial");
+    loadCanvas(sceneName());
     client().InitServices();
-    announce(tolvex::Enumerators::ApplicationState::STATE_TUTORIAL);
+    MM::StateManager().ChangeApplicationState(sceneState());
   }
   void TearDown() override {
     client().DestroyInstance();
@@ -41,6 +46,16 @@ class ServerLinkTest : public coretest::UIServiceTest {
     UIServiceTest::TearDown();
   }
   virtual std::string scenario() const { return ""; }
+  virtual std::string sceneName() const { return "Tutorial"; }
+  virtual tolvex::Enumerators::ApplicationState sceneState() const {
+    return tolvex::Enumerators::ApplicationState::STATE_TUTORIAL;
+  }
+  static tolvex::Enumerators::ApplicationState state() { return MM::StateManager().AppState(); }
+  // Frames until the state is `wanted`, at most `seconds` of virtual time.
+  bool framesUntil(tolvex::Enumerators::ApplicationState wanted, double seconds) {
+    for (double t = 0; t < seconds && state() != wanted; t += 0.1) frames(0.1);
+    return state() == wanted;
+  }
 
   static tolvex::NetworkManager& net() { return dynamic_cast<tolvex::NetworkManager&>(MM::NetworkManager()); }
   void settle() {
@@ -174,6 +189,248 @@ TEST_F(ServerFaultTest, ARefusedKeyIsRetriedAndBadMessagesAreDropped) {
   EXPECT_THAT(linesWith("No such method: On_99"), SizeIs(1));
   EXPECT_THAT(linesWith("On_S_Restart success."), SizeIs(1));
   for (const auto& line : log.Lines()) EXPECT_EQ(line.find(testsupport::TestServer::ConnectionKey), std::string::npos);
+}
+
+// ---- the start-up against the server -----------------------------------------------------------
+
+using State = tolvex::Enumerators::ApplicationState;
+
+class ServerStartTest : public ServerLinkTest {
+ protected:
+  std::string sceneName() const override { return "StartLoading"; }
+  State sceneState() const override { return State::STATE_START_LOADING; }
+  void SetUp() override {
+    ServerLinkTest::SetUp();
+    tolvex::GameSettings::Current().clientVersion = "1.0.0";
+  }
+  std::string scenario() const override { return "version: \"1.0.0\"\n" + extra(); }
+  virtual std::string extra() const { return ""; }
+  // A player the server knows, whose id alone the local save holds.
+  std::string storedPlayer() {
+    auto& stored = server->Server().Players().Create("ann", engine::DateTime(2026, 5, 4, 10, 0, 0));
+    MM::DataManager().StorageData().uniqID = *stored.record.uniqID;
+    return *stored.record.uniqID;
+  }
+  tolvex::StorageData& storage() { return MM::DataManager().StorageData(); }
+  bool versionAccepted() { return MM::DataManager().LoadingParts()[tolvex::LoadingPart::VersionAccepted]; }
+};
+
+TEST_F(ServerStartTest, AKnownIdLogsInToTheMainMenu) {
+  const std::string id = storedPlayer();
+  ASSERT_TRUE(framesUntil(State::STATE_MAIN_MENU, 10));
+  EXPECT_EQ(handled("C_GetVersion_S"), 1);
+  EXPECT_EQ(handled("C_LogInUid_S"), 1);
+  EXPECT_EQ(MM::PlayerManager().Player()->uniqID, id);
+  EXPECT_EQ(MM::PlayerManager().Player()->name, "ann");
+  EXPECT_TRUE(storage().isTutorComplete);
+  EXPECT_THAT(linesWith("Client successfully login on server!"), SizeIs(1));
+
+  // A reconnect repeats the handshake only.
+  net().StopClient();
+  net().RestartClient();
+  frames(0.5);
+  EXPECT_EQ(handled("C_GetVersion_S"), 2);
+  EXPECT_EQ(handled("C_LogInUid_S"), 1);
+  EXPECT_EQ(state(), State::STATE_MAIN_MENU);
+}
+
+TEST_F(ServerStartTest, TheLegacyIdLogsInOnceAndIsForgotten) {
+  const std::string id = storedPlayer();
+  storage().uniqID.clear();
+  engine::SettingsStore::Instance().SetString(tolvex::StartLoadingPage::LegacyIdKey, id);
+  ASSERT_TRUE(framesUntil(State::STATE_MAIN_MENU, 10));
+  EXPECT_EQ(handled("C_LogInOldID_S"), 1);
+  EXPECT_EQ(storage().uniqID, id);
+  EXPECT_FALSE(engine::SettingsStore::Instance().HasKey(tolvex::StartLoadingPage::LegacyIdKey));
+}
+
+// The server does not know the stored id: the save is reset, a copy kept, and the tutorial starts.
+TEST_F(ServerStartTest, AnUnknownIdStartsTheTutorialAndKeepsACopyOfTheSave) {
+  frames(0.1);
+  storage().uniqID = "P-GONE";
+  ASSERT_TRUE(framesUntil(State::STATE_TUTORIAL, 10));
+  EXPECT_EQ(handled("C_LogInUid_S"), 0);
+  EXPECT_EQ(storage().uniqID, "");
+  EXPECT_THAT(linesWith("The save of player id \"P-GONE\" is kept as"), SizeIs(1));
+}
+
+// A new player named in the tutorial is logged in by the stored id when the game starts again.
+TEST_F(ServerStartTest, ANewPlayerNamedInTheTutorialLogsInOnTheNextRun) {
+  ASSERT_TRUE(framesUntil(State::STATE_TUTORIAL, 10));
+  net().Request_SetName(true, std::vector<std::string>{"zoe", "", "", "", net().Device(), ""});
+  frames(1.5);  // the answer, then the save
+  const std::string id = storage().uniqID;
+  ASSERT_FALSE(id.empty());
+
+  client().DestroyInstance();
+  loadCanvas(sceneName());
+  client().InitServices();
+  MM::StateManager().ChangeApplicationState(sceneState());
+  tolvex::GameSettings::Current().clientVersion = "1.0.0";
+  ASSERT_TRUE(framesUntil(State::STATE_MAIN_MENU, 10));
+  EXPECT_EQ(handled("C_LogInUid_S"), 1);
+  EXPECT_EQ(MM::PlayerManager().Player()->name, "zoe");
+  EXPECT_EQ(storage().uniqID, id);
+}
+
+class ServerRefusedLoginTest : public ServerStartTest {
+ protected:
+  std::string extra() const override { return "answers:\n  S_LogInResult_C: [\"False\"]\n"; }
+};
+
+TEST_F(ServerRefusedLoginTest, ARefusedLoginStartsTheTutorialAfterKeepingACopy) {
+  frames(0.1);
+  storedPlayer();
+  ASSERT_TRUE(framesUntil(State::STATE_TUTORIAL, 10));
+  EXPECT_EQ(handled("C_LogInUid_S"), 1);
+  EXPECT_EQ(storage().uniqID, "");
+  EXPECT_THAT(linesWith("Client failed login on server!"), SizeIs(1));
+  EXPECT_THAT(linesWith("is kept as"), SizeIs(1));
+}
+
+class ServerCutBlockTest : public ServerStartTest {
+ protected:
+  std::string extra() const override {
+    return "answers:\n  S_LogInResult_C: [\"True\", \"639000000000000000\", \"null\"]\n";
+  }
+};
+
+TEST_F(ServerCutBlockTest, ALoginWithABlockCutShortChangesNothing) {
+  const std::string id = storedPlayer();
+  EXPECT_FALSE(framesUntil(State::STATE_MAIN_MENU, 6));
+  EXPECT_EQ(handled("C_LogInUid_S"), 1);
+  EXPECT_FALSE(storage().isTutorComplete);
+  EXPECT_EQ(storage().uniqID, id);
+}
+
+class ServerOutdatedClientTest : public ServerStartTest {
+ protected:
+  std::string scenario() const override { return "version: \"1.0.10\"\n"; }
+};
+
+TEST_F(ServerOutdatedClientTest, AnOutdatedClientSeesTheUpdatePopupAndGoesNoFurther) {
+  storedPlayer();
+  frames(6);
+  EXPECT_EQ(state(), State::STATE_START_LOADING);
+  EXPECT_TRUE(root("failversionpopup")->ActiveSelf());
+  EXPECT_FALSE(versionAccepted());
+  EXPECT_EQ(handled("C_LogInUid_S"), 0);
+  using UIKey = tolvex::Enumerators::UIElementEnum;
+  EXPECT_EQ(MM::UIManager().GetElement(UIKey::POPUP_WAIT), nullptr) << "the start-up has no wait popup";
+  for (const UIKey key : {UIKey::POPUP_FAIL_VERSION, UIKey::POPUP_NOINTERNET, UIKey::POPUP_SERVER_RESTART})
+    EXPECT_NE(MM::UIManager().GetElement(key), nullptr);
+}
+
+// ---- the game against the server ---------------------------------------------------------------
+
+TEST_F(ServerLinkTest, TheTutorialChecksAndSetsTheFirstName) {
+  std::vector<std::string> seen;
+  auto record = tolvex::ClientNetworkDataEvent::Handler::Bind(this, "names", [&](const std::vector<std::any>& v) {
+    seen.push_back(std::any_cast<bool>(v.at(0)) ? "true" : "false");
+  });
+  net().Event_NameChecked().Add(record);
+  net().Event_NameSetted().Add(record);
+  server->Server().Players().Create("taken", engine::DateTime(2026, 5, 4, 10, 0, 0));
+  net().RunNetworking();
+  frames(0.1);
+  net().Request_CheckName(true, std::vector<std::string>{"taken"});
+  frames(0.1);
+  net().Request_CheckName(true, std::vector<std::string>{"zoe"});
+  frames(0.1);
+  net().Request_SetName(true, std::vector<std::string>{"zoe", "", "", "", net().Device(), ""});
+  frames(0.1);
+  net().Event_NameChecked().Remove(record);
+  net().Event_NameSetted().Remove(record);
+  EXPECT_THAT(seen, testing::ElementsAre("false", "true", "true"));
+  const auto player = MM::PlayerManager().Player();
+  EXPECT_EQ(player->name, "zoe");
+  EXPECT_EQ(MM::DataManager().StorageData().uniqID, player->uniqID);
+  EXPECT_TRUE(MM::DataManager().StorageData().isTutorComplete);
+  EXPECT_NE(server->Server().Players().Find(*player->uniqID), nullptr);
+}
+
+TEST_F(ServerLinkTest, AnEchoOfThreeActionsAppliesThemAll) {
+  const std::string id = knownPlayer();
+  const auto fc = MM::PlayerManager().Player()->fc;
+  net().RunNetworking();
+  frames(0.1);
+  for (int n : {1, 2, 3})
+    net().AddDataToSync({"ChangeFC", std::vector<std::string>{tolvex::Parser::Parse(n), tolvex::Parser::Parse(true)}});
+  frames(0.3);
+  EXPECT_EQ(handled("C_ChangePlayerData_S"), 1);
+  EXPECT_EQ(MM::PlayerManager().Player()->fc, fc + 6);
+  EXPECT_EQ(server->Server().Players().Find(id)->record.fc, fc + 6);
+}
+
+class ServerBadEchoTest : public ServerLinkTest {
+ protected:
+  std::string scenario() const override { return "faults:\n  - {after: 2, do: badActionInEcho}\n"; }
+};
+
+TEST_F(ServerBadEchoTest, AnEchoWhoseMiddleActionFailsAppliesTheOthers) {
+  knownPlayer();
+  const auto fc = MM::PlayerManager().Player()->fc;
+  net().RunNetworking();
+  frames(0.1);
+  for (int n : {1, 2})
+    net().AddDataToSync({"ChangeFC", std::vector<std::string>{tolvex::Parser::Parse(n), tolvex::Parser::Parse(true)}});
+  frames(0.3);
+  EXPECT_EQ(MM::PlayerManager().Player()->fc, fc + 3);
+  EXPECT_THAT(net().UnconfirmedBatches(), testing::IsEmpty());
+}
+
+class ServerPlayRefusedTest : public ServerLinkTest {
+ protected:
+  std::string scenario() const override { return "canPlay: false\n"; }
+};
+
+TEST_F(ServerPlayRefusedTest, APlayRefusalKeepsAnUnfinishedTutorialAndLeavesPlayingStates) {
+  knownPlayer();
+  net().RunNetworking();
+  frames(0.1);
+  EXPECT_FALSE(net().IsCanPlay());
+  EXPECT_EQ(state(), State::STATE_TUTORIAL);
+  for (const State playing : {State::STATE_TRADE_WHEEL, State::STATE_LEGENDS, State::STATE_MAIN_MENU}) {
+    MM::StateManager().ChangeApplicationState(playing);
+    net().Request_CheckIsCanPlay(true, std::nullopt);
+    frames(0.1);
+    EXPECT_EQ(state(), State::STATE_MAIN_MENU);
+  }
+  EXPECT_EQ(handled("C_CheckIsCanPlay_S"), 3);
+}
+
+class ServerRestartTest : public ServerLinkTest {
+ protected:
+  std::string scenario() const override { return "faults:\n  - {after: 1, do: restart}\n"; }
+};
+
+TEST_F(ServerRestartTest, ARestartNoticeGoesWithTheReconnectThatRepeatsTheHandshake) {
+  knownPlayer();
+  net().RunNetworking();
+  frames(0.1);
+  EXPECT_TRUE(root("serverrestartpopup")->ActiveSelf());
+  // The server goes down for its restart and the link comes back.
+  net().StopClient();
+  net().RestartClient();
+  frames(0.5);
+  EXPECT_TRUE(net().IsConnected());
+  EXPECT_FALSE(root("serverrestartpopup")->ActiveSelf());
+  EXPECT_EQ(handled("C_GetVersion_S"), 2);
+}
+
+class ServerTournamentEndTest : public ServerLinkTest {
+ protected:
+  std::string scenario() const override { return "faults:\n  - {after: 1, do: tournamentEnd}\n"; }
+};
+
+TEST_F(ServerTournamentEndTest, TheTournamentEndBringsAFreshBlock) {
+  const std::string id = knownPlayer();
+  net().RunNetworking();
+  frames(0.1);
+  EXPECT_EQ(handled("C_GetDataOnTournamentEnd_S"), 1);
+  EXPECT_THAT(linesWith("On_S_SendDataOnTournamentEnd_C success."), SizeIs(1));
+  EXPECT_EQ(MM::DataManager().StorageData().uniqID, id);
+  EXPECT_EQ(state(), State::STATE_TUTORIAL);
 }
 
 }  // namespace
