@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Enumerators.h"
+#include "core/IBonusView.h"
 #include "core/RootElement.h"
 #include "engine/Ref.h"
 
@@ -17,14 +18,14 @@ namespace tolvex {
 
 // A bonus won on the wheel, through a client's bonus level or for a rewarded video; OK credits it. Only OK ends
 // it: the background does not close it.
-class BonusItemPopUp : public RootElement {
+class BonusItemPopUp : public RootElement, public IBonusView {
  public:
   BonusItemPopUp();
   void Init() override;
 
   // A `cash` of 0 means the default amount for Tolvex cash and vials; a free spin is always `numSpin`. A bonus shown
   // while another waits for its OK queues behind it, so every bonus shown is credited.
-  void ShowInfo(Enumerators::BonusNames bonusName, int64_t cash);
+  void ShowInfo(Enumerators::BonusNames bonusName, int64_t cash) override;
 
   int32_t numVials = 1;
   int32_t numTolvex = 50000;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ContestUiFixture.h"
 #include "competitions/ContestResultPopUp.h"
 #include "competitions/ContestTexts.h"
 #include "competitions/PrizeListPopUp.h"
@@ -20,7 +21,6 @@
 #include "player/ClaimMessage.h"
 #include "player/Tournament.h"
 #include "player/TournamentMessage.h"
-#include "wheel/WheelUiFixture.h"
 
 namespace competitionstest {
 namespace {
@@ -48,16 +48,10 @@ TEST(ContestTextsTest, PlacesTakeTheirEnglishOrdinal) {
   EXPECT_EQ(tolvex::ContestTexts::EndDateLine(engine::DateTime(2021, 3, 7, 18, 0, 0)), "Contest Ended: March 7, 2021");
 }
 
-class ContestPopUpsTest : public wheeltest::WheelUiTest {
+class ContestPopUpsTest : public ContestUiTest {
  protected:
-  void SetUp() override {
-    WheelUiTest::SetUp();
-    startWithServer();
-    players().SetTournament(std::make_shared<tolvex::Tournament>(tolvex::Tournament::Sample(now())));
-    enter("MainMenu", ApplicationState::STATE_MAIN_MENU);
-  }
   std::shared_ptr<tolvex::ContestResultPopUp> popup() {
-    return std::dynamic_pointer_cast<tolvex::ContestResultPopUp>(tolvex::MM::UIManager().GetElement(Key::POPUP_CONTEST_RESULT));
+    return element<tolvex::ContestResultPopUp>(Key::POPUP_CONTEST_RESULT);
   }
   // The mailbox's contest result, made the given outcome.
   std::shared_ptr<tolvex::TournamentMessage> result(const std::string& rank, std::optional<TournamentPrize> prize,
@@ -76,7 +70,6 @@ class ContestPopUpsTest : public wheeltest::WheelUiTest {
       if (shown(in(panel))) shownPanels.emplace_back(panel);
     return shownPanels;
   }
-  static void tap(const std::string& path) { ASSERT_EQ(UIInput::Tap(path), UIInputResult::Delivered) << path; }
 };
 
 TEST_F(ContestPopUpsTest, EachOutcomeShowsItsOnePanel) {

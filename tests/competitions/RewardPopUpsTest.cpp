@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "competitions/BonusItemPopUp.h"
+#include "ContestUiFixture.h"
+#include "competitions/NextSeasonPopUp.h"
+#include "core/IBonusView.h"
+#include "engine/SettingsStore.h"
 #include "core/IUIManager.h"
 #include "engine/input/UIInput.h"
 #include "player/Tournament.h"
-#include "wheel/WheelUiFixture.h"
 
 namespace competitionstest {
 namespace {
@@ -25,19 +27,10 @@ using Key = tolvex::Enumerators::UIElementEnum;
 constexpr const char* kBonus = "Canvas/bonusitempopup/Panel_Container";
 constexpr const char* kDaily = "Canvas/dailychallengewonpopup";
 
-void tap(const std::string& path) { ASSERT_EQ(UIInput::Tap(path), UIInputResult::Delivered) << path; }
-
-class RewardPopUpsTest : public wheeltest::WheelUiTest {
+class RewardPopUpsTest : public ContestUiTest {
  protected:
-  void SetUp() override {
-    WheelUiTest::SetUp();
-    startWithServer();
-    players().SetTournament(std::make_shared<tolvex::Tournament>(tolvex::Tournament::Sample(now())));
-    enter("MainMenu", ApplicationState::STATE_MAIN_MENU);
-  }
-  std::shared_ptr<tolvex::BonusItemPopUp> bonus() {
-    return std::dynamic_pointer_cast<tolvex::BonusItemPopUp>(tolvex::MM::UIManager().GetElement(Key::POPUP_BONUS_ITEM));
-  }
+  // Through the view the wheel page and the ad service call.
+  std::shared_ptr<tolvex::IBonusView> bonus() { return element<tolvex::IBonusView>(Key::POPUP_BONUS_ITEM); }
   static std::string shownAmount() {
     for (const char* panel : {"FC", "Tolvex", "Vials", "Spin"}) {
       const std::string path = std::string(kBonus) + "/Panel_" + panel;
@@ -147,6 +140,16 @@ TEST_F(RewardPopUpsTest, ThePrizeListHasOneRowPerPrizeRebuiltOnEachOpening) {
   EXPECT_EQ(rich("Canvas/gamerulespopup/Panel_Back/Text_Spin"), "<color=#FFFF00>5</color>");
   EXPECT_EQ(rich("Canvas/gamerulespopup/Panel_Back/Text_EachDay"),
             "PLUS AN ADDITIONAL <color=#FFFF00>$10, 000</color> GETS ADDED EACH DAY");
+}
+
+TEST_F(RewardPopUpsTest, TheNextSeasonNoticeShowsOncePerInstallation) {
+  tolvex::NextSeasonPopUp::ShowOnce();
+  ASSERT_TRUE(shown("Canvas/nextseasonpopup"));
+  EXPECT_EQ(engine::SettingsStore::Instance().GetInt("isShowNextSeason"), 1);
+  tap("Canvas/nextseasonpopup/Panel_Center/Button_OK");
+  EXPECT_FALSE(shown("Canvas/nextseasonpopup"));
+  tolvex::NextSeasonPopUp::ShowOnce();
+  EXPECT_FALSE(shown("Canvas/nextseasonpopup"));
 }
 
 }  // namespace
