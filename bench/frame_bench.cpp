@@ -57,7 +57,7 @@ class OfflineGame {
     engine_->LoadFirstScene("Splash");
     engine_->Advance(8.5);
     if (engine_->ActiveSceneName() != "Tutorial") throw std::runtime_error("the game did not reach the tutorial");
-    engine_->Advance(5);  // let the tutorial settle into its idle frames
+    engine_->Advance(7);  // let the tutorial type its first line and settle into its idle frames
   }
   ~OfflineGame() {
     host_.reset();

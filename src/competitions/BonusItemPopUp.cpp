@@ -118,8 +118,9 @@ void BonusItemPopUp::Fill(BonusNames bonusName, int64_t cash) {
 
 void BonusItemPopUp::SendClientBonusAnalytics() {
   const tolvex::Client* client = MM::TradeWheelManager().Client();
+  if (client == nullptr) return;
   IAnalyticManager& analytics = MM::AnalyticManager();
-  if (client == nullptr || client->bonusLvl != 1) {
+  if (client->bonusLvl != 1) {
     analytics.SendEvent(Enumerators::AnalyticEvents::complete_first_client_bonus_two);
     return;
   }

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/Enumerators.h"
-#include "core/IBonusView.h"
 #include "core/RootElement.h"
 #include "engine/Ref.h"
+#include "net/IBonusItemView.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +18,7 @@ namespace tolvex {
 
 // A bonus won on the wheel, through a client's bonus level or for a rewarded video; OK credits it. Only OK ends
 // it: the background does not close it.
-class BonusItemPopUp : public RootElement, public IBonusView {
+class BonusItemPopUp : public RootElement, public IBonusItemView {
  public:
   BonusItemPopUp();
   void Init() override;

@@ -6,6 +6,7 @@
 #include "home/MainMenuPage.h"
 #include "home/MainPopUp.h"
 #include "home/MessagesPage.h"
+#include "home/ShowVideo.h"
 #include "home/TutorPopup.h"
 #include "home/TutorialPage.h"
 #include "home/TutorialSHRPopUp.h"
@@ -22,6 +23,11 @@ void RegisterHome(GameRegistry& registry) {
   ui.Add<MainMenuPage>(PAGE_MAIN_MENU);
   ui.Add<MainPopUp>(POPUP_MAIN);
   registry.components.Add<ChristmasArtShower>("ChristmasArtShower");
+  registry.components.Add<ShowVideo>("ShowVideo");
+  registry.components.AddOperation<ShowVideo>("ShowVideo", "PlayVideo0", &ShowVideo::PlayVideo0);
+  registry.components.AddOperation<ShowVideo>("ShowVideo", "PlayVideo1", &ShowVideo::PlayVideo1);
+  registry.components.AddOperation<ShowVideo>("ShowVideo", "PlayVideo2", &ShowVideo::PlayVideo2);
+  registry.components.AddOperation<ShowVideo>("ShowVideo", "PlayVideo3", &ShowVideo::PlayVideo3);
 }
 
 }  // namespace tolvex

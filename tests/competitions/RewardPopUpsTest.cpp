@@ -7,7 +7,7 @@
 
 #include "ContestUiFixture.h"
 #include "competitions/NextSeasonPopUp.h"
-#include "core/IBonusView.h"
+#include "net/IBonusItemView.h"
 #include "engine/SettingsStore.h"
 #include "core/IUIManager.h"
 #include "engine/input/UIInput.h"
@@ -30,7 +30,7 @@ constexpr const char* kDaily = "Canvas/dailychallengewonpopup";
 class RewardPopUpsTest : public ContestUiTest {
  protected:
   // Through the view the wheel page and the ad service call.
-  std::shared_ptr<tolvex::IBonusView> bonus() { return element<tolvex::IBonusView>(Key::POPUP_BONUS_ITEM); }
+  std::shared_ptr<tolvex::IBonusItemView> bonus() { return element<tolvex::IBonusItemView>(Key::POPUP_BONUS_ITEM); }
   static std::string shownAmount() {
     for (const char* panel : {"FC", "Tolvex", "Vials", "Spin"}) {
       const std::string path = std::string(kBonus) + "/Panel_" + panel;

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/GameSettings.h"
+#include "core/IDataManager.h"
+#include "core/IPlayerManager.h"
+#include "core/IUIManager.h"
+#include "core/MM.h"
+#include "core/StorageData.h"
+#include "core/UIFixture.h"
+#include "engine/GameObject.h"
+#include "engine/input/UIInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "home/TutorialPage.h"
+#include "net/NetworkManager.h"
+#include "player/Player.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using tolvex::MM;
+
+const std::string kPage3 = "tutorialpage/Panel_Page3/";
+
+// The tutorial's name page against the development server on loopback: the server says whether a name is
+// free and creates the account. Both ends are pumped until the link is idle before every frame.
+class TutorialOnlineTest : public coretest::UIServiceTest {
+ protected:
+  void SetUp() override {
+    UIServiceTest::SetUp();
+    server = std::make_unique<testsupport::TestServer>();
+    auto& settings = tolvex::GameSettings::Current();
+    settings.isUseServer = true;
+    settings.messageKey = testsupport::TestServer::MessageKey;
+    settings.connectionKey = testsupport::TestServer::ConnectionKey;
+    settings.getIP = "127.0.0.1";
+    settings.getPort = server->Port();
+    loadCanvas("Tutorial");
+    client().InitServices();
+    announce(tolvex::Enumerators::ApplicationState::STATE_TUTORIAL);
+  }
+  void TearDown() override {
+    client().DestroyInstance();
+    server.reset();
+    UIServiceTest::TearDown();
+  }
+  static tolvex::NetworkManager& net() { return dynamic_cast<tolvex::NetworkManager&>(MM::NetworkManager()); }
+  void frames(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60.0) {
+      server->PumpUntilIdle([] { net().Update(); });
+      frame();
+    }
+    server->PumpUntilIdle([] { net().Update(); });
+  }
+  static engine::GameObject& at(const std::string& path) { return *engine::GameObject::Find("Canvas")->FindChild(path); }
+  static bool shown(const std::string& path) { return at(path).ActiveInHierarchy(); }
+  static bool okClickable() { return at(kPage3 + "Button_Ok").GetComponent<engine::Button>()->IsInteractable(); }
+  void type(const std::string& name) {
+    auto* field = at(kPage3 + "InputField_EnterName").GetComponent<engine::InputField>();
+    field->SetText(name);
+    field->EndEdit();
+    frames(0.1);
+  }
+
+  std::unique_ptr<testsupport::TestServer> server;
+};
+
+TEST_F(TutorialOnlineTest, TheServerChecksTheNameAndCreatesTheAccount) {
+  server->Server().Players().Create("ann", engine::DateTime(2026, 5, 4, 10, 0, 0));
+  frames(1);
+  ASSERT_TRUE(net().IsConnected());
+  auto page = MM::UIManager().GetUIClass<tolvex::TutorialPage>(tolvex::Enumerators::UIElementEnum::PAGE_TUTORIAL);
+  ASSERT_NE(page, nullptr);
+  page->OnClickCheckMessages();
+  page->OnClickButtonOpen();
+
+  type("ann");
+  EXPECT_TRUE(shown(kPage3 + "Text_Error")) << "the server knows the name";
+  EXPECT_FALSE(okClickable());
+  type(" Quill Fenwick ");
+  EXPECT_TRUE(shown(kPage3 + "Text_NameAvaliable"));
+  ASSERT_TRUE(okClickable());
+
+  ASSERT_EQ(engine::UIInput::Tap(at(kPage3 + "Button_Ok")), engine::UIInputResult::Delivered);
+  frames(0.1);
+  EXPECT_TRUE(shown("savedatapopup"));
+  EXPECT_TRUE(MM::DataManager().StorageData().isTutorComplete);
+  EXPECT_EQ(MM::PlayerManager().Player()->name, "Quill Fenwick");
+  EXPECT_NE(server->Server().Players().FindByName("Quill Fenwick"), nullptr);
+}
+
+}  // namespace
