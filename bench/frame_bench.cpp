@@ -1,20 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <new>
-#include <random>
 #include <stdexcept>
-#include <string>
 
-#include "core/ConfigurationOptions.h"
-#include "game/GameHost.h"
-#include "engine/DataDirectory.h"
-#include "engine/Engine.h"
-#include "engine/FakeHttpClient.h"
-#include "engine/SettingsStore.h"
+#include "OfflineGame.h"
 
 // Every heap allocation of the process is counted, so a benchmark can report how many one frame makes.
 namespace {
@@ -38,43 +30,14 @@ void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The offline game from its first scene to the tutorial, on virtual time, in a fresh data directory.
-class OfflineGame {
+// The offline game from its first scene to the tutorial.
+class OfflineGame : public bench::OfflineGame {
  public:
-  OfflineGame()
-      : directory_(fs::temp_directory_path() / ("tolvex-frame-bench-" + std::to_string(std::random_device{}()))) {
-    engine::DataDirectory::Set(directory_.string());
-    settings_ = std::make_unique<engine::SettingsStore>(engine::DataDirectory::File("settings"));
-    engine::SettingsStore::SetInstance(settings_.get());
-    engine::EngineOptions options;
-    options.assetsDirectory = TOLVEX_ASSETS_DIR;
-    engine_ = std::make_unique<engine::Engine>(options);
-    tolvex::ConfigurationOptions configuration;
-    configuration.offline = true;
-    host_ = std::make_unique<tolvex::GameHost>(*engine_, configuration, std::make_shared<engine::FakeHttpClient>());
-    engine_->LoadFirstScene("Splash");
-    engine_->Advance(8.5);
-    if (engine_->ActiveSceneName() != "Tutorial") throw std::runtime_error("the game did not reach the tutorial");
-    engine_->Advance(7);  // let the tutorial type its first line and settle into its idle frames
+  OfflineGame() : bench::OfflineGame("Splash") {
+    Engine().Advance(8.5);
+    if (Engine().ActiveSceneName() != "Tutorial") throw std::runtime_error("the game did not reach the tutorial");
+    Engine().Advance(7);  // let the tutorial type its first line and settle into its idle frames
   }
-  ~OfflineGame() {
-    host_.reset();
-    engine_.reset();
-    engine::SettingsStore::SetInstance(nullptr);
-    settings_.reset();
-    engine::DataDirectory::Set("");
-    std::error_code ec;
-    fs::remove_all(directory_, ec);
-  }
-  engine::Engine& Engine() { return *engine_; }
-
- private:
-  fs::path directory_;
-  std::unique_ptr<engine::SettingsStore> settings_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<tolvex::GameHost> host_;
 };
 
 // One 60 Hz frame of the idle tutorial. "allocating" is the share of frames that allocate at all:

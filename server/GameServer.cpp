@@ -12,6 +12,7 @@
 #include "player/IFCTitleHolders.h"
 #include "player/Parser.h"
 #include "PasswordHash.h"
+#include "Standings.h"
 #include "player/RealTimeStock.h"
 #include "player/Tournament.h"
 
@@ -265,15 +266,23 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
       answer(peer, MsgType::S_DataWasChanged_C, echo);
       break;
     }
-    case MsgType::C_GetStandings_S: answer(peer, MsgType::S_SendStandings_C, {"0", "null", "null"}); break;
+    case MsgType::C_GetStandings_S:
+      answer(peer, MsgType::S_SendStandings_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0)));
+      break;
     case MsgType::C_GetRank_S: answer(peer, MsgType::S_SendRank_C, {"0"}); break;
-    case MsgType::C_GetLegends_S: answer(peer, MsgType::S_SendLegends_C, {"0", "null", "null"}); break;
+    case MsgType::C_GetLegends_S:
+      answer(peer, MsgType::S_SendLegends_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0)));
+      break;
     case MsgType::C_GetMyStocksStandings_S:
-      answer(peer, MsgType::S_SendMyStocksStandings_C, {"0", "null", "null"});
+      answer(peer, MsgType::S_SendMyStocksStandings_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0)));
       break;
     case MsgType::C_GetMyStocksRank_S: answer(peer, MsgType::S_SendMyStocksRank_C, {"0"}); break;
-    case MsgType::C_GetTrillionaires_S: answer(peer, MsgType::S_SendTrillionaires_C, {"0", "null", "null"}); break;
-    case MsgType::C_GetPowerRanked_S: answer(peer, MsgType::S_SendPowerRanked_C, {"0", "null", "null"}); break;
+    case MsgType::C_GetTrillionaires_S:
+      answer(peer, MsgType::S_SendTrillionaires_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0)));
+      break;
+    case MsgType::C_GetPowerRanked_S:
+      answer(peer, MsgType::S_SendPowerRanked_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0)));
+      break;
     case MsgType::C_AddNotification_S: break;
     default:
       engine::Log::Info("Server: no answer to " + std::string(NetMsg::TypeName(type)));

@@ -32,6 +32,7 @@ class PlayerStore {
   // A new player with a fresh id and the default record.
   StoredPlayer& Create(const std::string& name, engine::DateTime now);
   std::size_t Count() const { return _players.size(); }
+  const std::map<std::string, StoredPlayer>& All() const { return _players; }
 
   void MarkChanged() { _changed = true; }
   bool HasChanges() const { return _changed; }

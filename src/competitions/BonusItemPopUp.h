@@ -1,48 +1,53 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <string>
 
 #include "core/Enumerators.h"
-#include "core/UIElement.h"
-#include "engine/GameObject.h"
+#include "core/RootElement.h"
 #include "engine/Ref.h"
-#include "engine/ui/Text.h"
 #include "net/IBonusItemView.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
 
 namespace tolvex {
 
-// The bonus popup: it announces a bonus (FC, Tolvex cash, vials or a free contest spin) won on the wheel, earned
-// through a client's bonus level or paid for a watched video, and credits it when the player taps OK. Only the
-// last bonus shown is credited. The dimmed background does not close it.
-class BonusItemPopUp : public UIElement, public IBonusItemView {
+// A bonus won on the wheel, through a client's bonus level or for a rewarded video; OK credits it. Only OK ends
+// it: the background does not close it.
+class BonusItemPopUp : public RootElement, public IBonusItemView {
  public:
+  BonusItemPopUp();
   void Init() override;
-  void Update() override {}
-  void Show() override;
-  void Hide() override;
-  void Dispose() override {}
 
+  // A `cash` of 0 means the default amount for Tolvex cash and vials; a free spin is always `numSpin`. A bonus shown
+  // while another waits for its OK queues behind it, so every bonus shown is credited.
   void ShowInfo(Enumerators::BonusNames bonusName, int64_t cash) override;
 
- private:
-  struct Panel {
-    engine::Ref<engine::GameObject> panel;
-    engine::Ref<engine::Text> amount;
-  };
-  void OnClickButtonOK();
-  void clientBonusAnalytics();
-  static void setActive(const engine::Ref<engine::GameObject>& object, bool active);
-
-  Enumerators::BonusNames _bonusName = Enumerators::BonusNames::FC;
-  int64_t _cash = 0;
   int32_t numVials = 1;
   int32_t numTolvex = 50000;
   int32_t numSpin = 1;
 
-  engine::Ref<engine::GameObject> _popup;
-  engine::Ref<engine::Text> _header;
-  Panel _fc, _tolvex, _vials, _spin;
-  engine::Ref<engine::GameObject> _money;
+ private:
+  struct Pending {
+    Enumerators::BonusNames bonusName;
+    int64_t cash;
+  };
+
+  void Fill(Enumerators::BonusNames bonusName, int64_t cash);
+  void SendClientBonusAnalytics();
+  void OnClickButtonOK();
+
+  Enumerators::BonusNames _bonusName = Enumerators::BonusNames::FC;
+  int64_t _cash = 0;
+  bool _waitsForOK = false;
+  std::deque<Pending> _queued;
+
+  engine::Ref<engine::Text> _header, _textFC, _textTolvex, _textVials, _textSpin;
+  engine::Ref<engine::GameObject> _panelFC, _panelTolvex, _panelVials, _panelSpin, _money;
 };
 
 }  // namespace tolvex

@@ -5,10 +5,14 @@
 
 namespace tolvex {
 
-// The daily challenges information popup.
+// How the daily challenge works; every button and the background close it.
 class DailyChallengesPopUp : public CloseOnFade, public RootElement {
  public:
   DailyChallengesPopUp();
+  void Init() override;
+
+ private:
+  void OnClickButtonClose();
 };
 
 }  // namespace tolvex

@@ -59,6 +59,8 @@ void Player::AddClaimMessage(const ActionTexts& param) {
   if (results.empty() || !results.front())
     throw std::out_of_range("AddClaimMessage: the mailbox holds no contest result");
   const std::shared_ptr<TournamentMessage> result = results.front();
+  // A prize is claimed once: a repeated claim (a double tap sent twice, a replayed batch) files nothing more.
+  if (result->IsRewardClaimed) return;
 
   const engine::DateTime now = MM::TimerManager().ServerTime();
   result->IsRewardClaimed = true;

@@ -56,7 +56,7 @@ std::string AccountGraph::EndText(int64_t cash, int64_t defCash) {
   return "CURRENT\nACCOUNT\nVALUE\n<color=" + colour + ">$" + Utilites::FormatLargeNumbers(cash) + "</color>";
 }
 
-AccountGraph::AccountGraph(const engine::GameObject& panel) {
+AccountGraph::AccountGraph(const engine::GameObject& panel, float bubbleHeight) : _bubbleHeight(bubbleHeight) {
   _line = &UILookup::Widget<engine::UILineRenderer>(panel, "Graph");
   _startValue = &UILookup::Widget<engine::Text>(
       panel, "Graph/StartBubble/StartBubble/StartValueIndicatorParent/StartValueIndicator/Text_StartValue");
@@ -96,7 +96,7 @@ void AccountGraph::SetPoints(std::vector<engine::Vector2> points) {
 void AccountGraph::SetEndPointPosition(float height) {
   if (engine::GameObject* bubble = _endBubble.Get()) {
     bubble->SetActive(true);
-    bubble->transform().localPosition = {0, BubbleHeight * height, 0};
+    bubble->transform().localPosition = {0, _bubbleHeight * height, 0};
   }
 }
 

@@ -41,9 +41,9 @@ class AccountGraph {
   // The end bubble's text, green above the level's starting cash by more than a tenth, red below by more.
   static std::string EndText(int64_t cash, int64_t defCash);
 
-  // The widgets under `panel` (the object holding "Graph" and "GraphParent/Graph"). Throws UIObjectMissing
-  // when the scene lacks one of them.
-  explicit AccountGraph(const engine::GameObject& panel);
+  // The widgets under `panel` (the object holding "Graph" and "GraphParent/Graph"); `bubbleHeight` is the end
+  // bubble's height at a point of height 1 in that panel. Throws UIObjectMissing when the scene lacks one of them.
+  explicit AccountGraph(const engine::GameObject& panel, float bubbleHeight = BubbleHeight);
 
   void SetStartValue(int64_t cash);
   // The line of the client's history, the end bubble and the picture; an empty history hides the end bubble.
@@ -59,6 +59,7 @@ class AccountGraph {
   engine::Ref<engine::GameObject> _endBubble;
   engine::Ref<engine::Text> _endValue;
   engine::Ref<engine::Image> _picture;
+  float _bubbleHeight = BubbleHeight;
 };
 
 }  // namespace tolvex

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "TextFrontEnd.h"
 #include "core/ConfigurationOptions.h"
 #include "engine/DataDirectory.h"
+#include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/FakeHttpClient.h"
 #include "engine/GameObject.h"
@@ -27,7 +29,8 @@ namespace apptest {
 // look at the scene and set things between the steps.
 class OfflineGame : public ::testing::Test {
  protected:
-  void start(const std::string& scene) {
+  // `localTime` is the device's local time at the start, as the front-end's --local-time sets it.
+  void start(const std::string& scene, std::optional<engine::DateTime> localTime = std::nullopt) {
     stop();
     data = std::make_unique<DataDirectory>();
     engine::DataDirectory::Set(data->Path());
@@ -35,6 +38,7 @@ class OfflineGame : public ::testing::Test {
     engine::SettingsStore::SetInstance(settings.get());
     engine::EngineOptions options;
     options.assetsDirectory = TOLVEX_ASSETS_DIR;
+    if (localTime) options.virtualLocalStart = *localTime;
     eng = std::make_unique<engine::Engine>(options);
     tolvex::ConfigurationOptions configuration;
     configuration.offline = true;

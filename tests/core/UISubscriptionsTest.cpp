@@ -100,6 +100,8 @@ TEST_F(UISubscriptionsTest, EveryElementUnsubscribesOnHideAndNoneOutlivesItsSet)
     // The state's page shows at the announcement and follows its events while shown: count from all hidden.
     ui().HideElements();
     const std::size_t from = log.Lines().size();
+    // The state's page and top bar are shown and subscribed: everything hidden is where each show and hide returns.
+    ui().HideElements();
     const auto initialised = census();
     for (UIElementEnum key : ui().RegisteredKeys()) {
       SCOPED_TRACE(static_cast<int>(key));

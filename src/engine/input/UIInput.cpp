@@ -10,6 +10,8 @@
 #include "engine/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"
+#include "engine/platform/MainCamera.h"
+#include "engine/platform/WorldRect.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -97,8 +99,9 @@ UIInputResult touchControl(GameObject* object, Act act) {
 }  // namespace
 
 Vector2 UIInput::ScreenPosition(const GameObject& object) {
-  const Vector3 p = object.transform().Position();
-  return Vector2(p.x, p.y);
+  // Where the object is drawn: its pivot through the main camera, so pages that hit-test the pointer see the touch
+  // on the object.
+  return MainCamera::WorldToScreenPoint(WorldRect::PivotOf(object));
 }
 
 UIInputResult UIInput::Check(const GameObject& object) {

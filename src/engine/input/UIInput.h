@@ -53,6 +53,7 @@ class UIInput {
 
   // Whether a touch on the object would reach the UI now, without touching it.
   static UIInputResult Check(const GameObject& object);
+  // The screen point of the object's pivot, through the main camera: where a touch on it lands.
   static Vector2 ScreenPosition(const GameObject& object);
   // "not shown", "UI input is off", ...; empty for Delivered.
   static std::string_view Describe(UIInputResult result);

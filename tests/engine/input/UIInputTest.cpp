@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/UIInput.h"
+#include "engine/platform/MainCamera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -163,7 +164,9 @@ TEST_F(UIInputTest, TouchesBecomeFrameInputOneChangePerFrame) {
   eng->Step(1.0 / 60);
   EXPECT_FALSE(Input::GetMouseButtonDown(0));
   EXPECT_TRUE(Input::GetMouseButton(0));
-  EXPECT_EQ(Input::MousePosition(), engine::Vector2(-10, 0));
+  // Screen points count from the screen's bottom-left corner; the world's origin shows at its centre.
+  const engine::Vector2 origin = engine::MainCamera::WorldToScreenPoint({0, 0, 0});
+  EXPECT_EQ(Input::MousePosition(), origin + engine::Vector2(-10, 0));
   UIInput::EndDrag();
   eng->Step(1.0 / 60);
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
@@ -175,7 +178,7 @@ TEST_F(UIInputTest, TouchesBecomeFrameInputOneChangePerFrame) {
   eng->Step(1.0 / 60);
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
   EXPECT_FALSE(Input::GetMouseButtonUp(0));
-  EXPECT_EQ(Input::MousePosition(), engine::Vector2(10, 20));
+  EXPECT_EQ(Input::MousePosition(), origin + engine::Vector2(10, 20));
   eng->Step(1.0 / 60);
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
   EXPECT_FALSE(Input::BackKeyDown());

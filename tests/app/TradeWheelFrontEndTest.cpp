@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "OfflineGame.h"
+#include "core/IPlayerManager.h"
+#include "core/IStateManager.h"
+#include "core/ITradeWheelManager.h"
+#include "core/MM.h"
+#include "engine/platform/PlatformRandom.h"
+#include "player/Player.h"
+
+namespace {
+
+// The offline game from the main menu, played by the text front-end: the first touch opens the wheel for the
+// first client (as the strip's client card opens it), a stake is set on a tile, Invest spins, and the result shows.
+class TradeWheelFrontEndTest : public apptest::OfflineGame {
+ protected:
+  void SetUp() override { start("MainMenu"); }
+  std::string playFromMenu(const std::string& script) {
+    return play(script, [this] {
+      if (opened) return false;
+      opened = true;
+      engine::PlatformRandom::Current().Seed(3);
+      tolvex::MM::TradeWheelManager().GenerateCompanys(&tolvex::MM::PlayerManager().Player()->clients[0]);
+      tolvex::MM::StateManager().ChangeApplicationState(tolvex::Enumerators::ApplicationState::STATE_TRADE_WHEEL);
+      return true;
+    });
+  }
+  bool opened = false;
+};
+
+TEST_F(TradeWheelFrontEndTest, AScriptPlaysAWholeSpinFromTheMainMenu) {
+  const std::string page = "Canvas/tradewheelpage/";
+  const std::string out = playFromMenu("wait 2\ntap\nwait 3\ntap " + page + "Panel_Logo0/Panel_Logo\nwait 1.5\nslide " + page +
+                               "Panel_ClientInvestment/Panel_Buy/Slider 200\ntap " + page +
+                               "Panel_ClientInvestment/Panel_Buy/Button_Buy\ntap " + page +
+                               "InvestButtonParent/Button_Invest\nwait 0.5\nwait 6\n");
+  const std::string wheel = after(out, "wait 3");
+  EXPECT_NE(wheel.find("=== TradeWheel "), std::string::npos) << out;
+  EXPECT_NE(wheel.find("WHEEL AT 0.0: SLOT 0 "), std::string::npos) << wheel;
+  EXPECT_NE(wheel.find("LOW\n"), std::string::npos) << "the tiles show their risk: " << wheel;
+  EXPECT_NE(wheel.find("button \"INVEST\"  Canvas/tradewheelpage/InvestButtonParent/Button_Invest"), std::string::npos);
+
+  const std::string staking = after(out, "wait 1.5");
+  EXPECT_NE(staking.find("HOW MUCH DO YOU WANT TO INVEST?"), std::string::npos) << staking;
+  EXPECT_NE(staking.find("slider 0 (0.."), std::string::npos) << staking;
+
+  const std::string spinning = after(out, "wait 0.5");
+  EXPECT_NE(spinning.find("WHEEL SPINNING"), std::string::npos) << spinning;
+  EXPECT_NE(spinning.find("sound: Release_and_Spin_Start"), std::string::npos) << spinning;
+
+  const std::string result = after(out, "wait 6");
+  EXPECT_NE(result.find("WHEEL AT "), std::string::npos) << result;
+  EXPECT_NE(result.find("sound: Wheel_Spin_Ding"), std::string::npos) << result;
+  EXPECT_NE(result.find("CURRENT\n"), std::string::npos) << "the account value bubble shows the result: " << result;
+  EXPECT_NE(result.find("SELECT A STOCK"), std::string::npos) << "the assistant is back to its advice: " << result;
+}
+
+// The contest from the main menu by taps alone: the strip's contest card opens the wheel in contest mode, the
+// next-item offer is closed, a stake is set and spun; one contest spin is spent and the contest cash moves.
+TEST_F(TradeWheelFrontEndTest, AContestSpinFromTheMainMenuByTapsAlone) {
+  const std::string page = "Canvas/tradewheelpage/";
+  const std::string out = play("wait 3\ntap 2\nwait 2.5\ntap Canvas/niceinvestingpopup/Button_Close\ntap " + page +
+                               "Panel_Logo0/Panel_Logo\nslide " + page +
+                               "Panel_ClientInvestment/Panel_Buy/Slider 20000\ntap " + page +
+                               "Panel_ClientInvestment/Panel_Buy/Button_Buy\ntap " + page +
+                               "InvestButtonParent/Button_Invest\nwait 6\n");
+  const std::string wheel = after(out, "wait 2.5");
+  EXPECT_NE(wheel.find("=== TradeWheel "), std::string::npos) << out;
+  EXPECT_NE(wheel.find("SPINS\n  REMAINING\n  5\n  $100, 000\n"), std::string::npos) << wheel;
+  const std::string result = after(out, "wait 6");
+  EXPECT_NE(result.find("sound: Wheel_Spin_Ding"), std::string::npos) << result;
+  const std::size_t spins = result.find("SPINS\n  REMAINING\n  4\n  $");
+  ASSERT_NE(spins, std::string::npos) << result;
+  EXPECT_EQ(result.find("SPINS\n  REMAINING\n  4\n  $100, 000\n"), std::string::npos) << "the cash moved: " << result;
+}
+
+}  // namespace
