@@ -22,4 +22,6 @@ void ReportError(const std::string& line) {
 
 void ReportWarning(const std::string& line) { engine::Log::Warning(line); }
 
+void ReportInfo(const std::string& line) { engine::Log::Info(line); }
+
 }  // namespace tolvex

@@ -27,6 +27,11 @@ struct GameSettings {
   std::string messageKey;
   std::string connectionKey;
 
+  // The ad SDK's key and the identifiers of the interstitial and the rewarded ad unit.
+  std::string adSdkKey;
+  std::string interstitialAdUnitId;
+  std::string rewardedAdUnitId;
+
   // The one set of settings of the run.
   static GameSettings& Current() {
     static GameSettings settings;

@@ -11,6 +11,8 @@ class INotificationManager {
 
   // The push registration token; empty until the push back-end reports one.
   virtual const std::string& Token() const = 0;
+  // Listens to the push back-end's token and message reports.
+  virtual void Subscribe() = 0;
 };
 
 }  // namespace tolvex

@@ -88,6 +88,12 @@ void Main::SetVariables() {
   settings.googlePlay = _settings.GooglePlayLink;
   settings.messageKey = _settings.messageKey;
   settings.connectionKey = _settings.connectionKey;
+  settings.adSdkKey = _settings.adSdkKey;
+  settings.interstitialAdUnitId = _settings.interstitialAdUnitId;
+  settings.rewardedAdUnitId = _settings.rewardedAdUnitId;
+  engine::SdkScript& sdk = engine::SdkScript::Current();
+  sdk = _settings.sdk;
+  sdk.journalAnalytics = _settings.useDebug;
 }
 
 void Main::CheckSceneType() {

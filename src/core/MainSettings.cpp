@@ -90,6 +90,18 @@ std::string keyOf(const Properties& value, std::size_t requiredLength) {
   return text;
 }
 
+// An ad SDK setting: a text of `length` characters, each accepted by `allowed`.
+template <class Allowed>
+std::string adTextOf(const Properties& value, std::size_t length, Allowed allowed, const char* what) {
+  const std::string& text = value.IsScalar() ? value.AsString() : std::string();
+  if (!value.IsScalar() || text.size() != length || !std::all_of(text.begin(), text.end(), allowed))
+    throw std::runtime_error(std::string("needs ") + std::to_string(length) + " " + what);
+  return text;
+}
+
+bool lowerHex(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool keyCharacter(unsigned char c) { return c < 0x80 && (std::isalnum(c) != 0 || c == '-'); }
+
 }  // namespace
 
 void MainSettings::Read(const Properties& settings) {
@@ -122,7 +134,13 @@ void MainSettings::Read(const Properties& settings) {
         messageKey = keyOf(value, MessageKeyLength);
       } else if (name == "connectionKey") {
         connectionKey = keyOf(value, 0);
-      } else {
+      } else if (name == "adSdkKey") {
+        adSdkKey = adTextOf(value, 86, keyCharacter, "letters, digits and '-'");
+      } else if (name == "interstitialAdUnitId") {
+        interstitialAdUnitId = adTextOf(value, 16, lowerHex, "lower-case hexadecimal digits");
+      } else if (name == "rewardedAdUnitId") {
+        rewardedAdUnitId = adTextOf(value, 16, lowerHex, "lower-case hexadecimal digits");
+      } else if (!sdk.Read(name, value)) {
         throw std::runtime_error("unknown setting");
       }
     } catch (const std::runtime_error& e) {

@@ -7,6 +7,7 @@
 
 #include "core/Enumerators.h"
 #include "core/EnumNames.h"
+#include "platform/SdkScript.h"
 
 namespace engine {
 class Properties;
@@ -72,6 +73,13 @@ struct MainSettings {
   // The key text of the message cipher and the messaging connection key. Never logged or shown.
   std::string messageKey;
   std::string connectionKey;
+
+  // The ad SDK's key (86 letters, digits and '-') and the two ad units (16 lower-case hexadecimal digits each).
+  std::string adSdkKey;
+  std::string interstitialAdUnitId;
+  std::string rewardedAdUnitId;
+  // What the platform SDK stand-ins answer (the settings ads, signIn, analytics, push and store).
+  engine::SdkScript sdk;
 
   // Applies every setting that `settings` (a map) names. Throws std::runtime_error naming the
   // setting for an unknown name or a bad value; the message never holds a key's value.

@@ -2,21 +2,27 @@
 
 #include <vector>
 
-#include "core/IService.h"
 #include "core/IAnalyticManager.h"
+#include "core/IService.h"
 
 namespace tolvex {
 
-// The analytics service. Until the analytics back-end is linked it keeps the events it was asked to log.
+// The analytics service: it starts the analytics and install-attribution SDKs and logs the game's events by name.
+// Once the analytics SDK finds what it depends on, it logs the app opening and the push service subscribes; when
+// it does not, analytics and push stay off for the run.
 class AnalyticManager : public IAnalyticManager, public IService {
  public:
-  void SendEvent(Enumerators::AnalyticEvents eventType) override { _sentEvents.push_back(eventType); }
+  void Init() override;
+  void SendEvent(Enumerators::AnalyticEvents eventType) override;
 
   // The events asked for so far, oldest first.
   const std::vector<Enumerators::AnalyticEvents>& SentEvents() const { return _sentEvents; }
 
  private:
+  void OnDependencies(int status);
+
   std::vector<Enumerators::AnalyticEvents> _sentEvents;
+  bool _isOff = false;
 };
 
 }  // namespace tolvex

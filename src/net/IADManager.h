@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/Enumerators.h"
 
 namespace tolvex {
@@ -9,6 +12,9 @@ class IADManager {
  public:
   virtual ~IADManager() = default;
 
+  // What the next rewarded video pays, set by the asker before ShowAD: the parameters of its change action (the
+  // news item to break; the name of the client to reopen). The video shown keeps the payload it was shown with.
+  virtual void Reward(std::vector<std::string> parameters) = 0;
   // Whether an ad of that kind is ready to show.
   virtual bool IsLoaded(Enumerators::AdsType type) const = 0;
   // Records the asker, then shows a ready ad of that kind.

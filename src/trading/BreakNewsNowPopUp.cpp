@@ -7,6 +7,7 @@
 #include "core/MM.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
+#include "net/IADManager.h"
 #include "player/ActionParam.h"
 #include "player/Player.h"
 #include "trading/WeakTap.h"
@@ -88,8 +89,13 @@ void BreakNewsNowPopUp::OnClickButtonInstant() {
 void BreakNewsNowPopUp::OnClickButtonWatchAD() {
   keyPress();
   if (!mayBreak(MM::PlayerManager().Player().get())) return;
-  // No rewarded video can be offered yet.
-  MM::UIManager().ShowPopup(UIElementEnum::POPUP_NO_VIDEO_AVALIABLE);
+  IADManager& ads = MM::AdManager();
+  if (!ads.IsLoaded(Enumerators::AdsType::REWARDED)) {
+    MM::UIManager().ShowPopup(UIElementEnum::POPUP_NO_VIDEO_AVALIABLE);
+    return;
+  }
+  ads.Reward(ActionParam::Texts({newNum, newDue}));
+  ads.ShowAD(Enumerators::AdsType::REWARDED, Enumerators::AdsCaller::BREAKING_NEWS);
 }
 
 void BreakNewsNowPopUp::OnClickClose() {

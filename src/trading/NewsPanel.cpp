@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "core/ErrorReport.h"
 #include "core/INetworkManager.h"
 #include "core/IPlayerManager.h"
 #include "core/ISoundManager.h"
@@ -12,6 +13,7 @@
 #include "player/Player.h"
 #include "trading/BreakNewsNowPopUp.h"
 #include "trading/IStockMarketManager.h"
+#include "trading/StockPanel.h"
 
 namespace tolvex {
 
@@ -25,7 +27,10 @@ constexpr float kVideoShownSeconds = 1.0f;
 
 const std::string& textOf(const std::vector<std::string>& texts, int32_t index) {
   static const std::string none;
-  if (index < 0 || static_cast<std::size_t>(index) >= texts.size()) return none;
+  if (index < 0 || static_cast<std::size_t>(index) >= texts.size()) {
+    ReportError("NewsPanel: no news text " + std::to_string(index) + " among " + std::to_string(texts.size()));
+    return none;
+  }
   return texts[static_cast<std::size_t>(index)];
 }
 
@@ -110,6 +115,7 @@ void NewsPanel::SetData(const New* newsData, int newNum, bool isLast) {
 
   if (engine::Image* image = _imageNews.Get())
     image->SetColor(isLast ? normalColor : (newsData->isGood ? goodColor : badColor));
+  if (engine::Image* logo = _companyLogo.Get()) logo->SetSprite(StockPanel::LogoOf(newsData->stockID));
   if (engine::Text* info = _textInfo.Get()) info->SetText(isLast ? std::string(PendingHeadline) : Headline(*newsData));
   setActive(_row, true);
 

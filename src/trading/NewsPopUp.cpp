@@ -17,6 +17,7 @@ void NewsPopUp::Init() {
   _textTimer = &UILookup::Widget<engine::Text>(*popup, "Panel_ClientBuySell/Text_Timer");
   _textInfo = &UILookup::Widget<engine::Text>(*popup, "Panel_ClientBuySell/Text_Info");
   _imageArrow = &UILookup::Widget<engine::Image>(*popup, "Panel_ClientBuySell/Image_Arrow");
+  _stockPanel = std::make_unique<StockPanel>(UILookup::Child(*popup, "Panel_ClientBuySell/Panel_Stock"));
   const engine::Delegate<> close = WeakTap(this, &NewsPopUp::OnClickClose, "close");
   UILookup::Widget<engine::Button>(*popup, "Panel_ClientBuySell/Button_Close").onClick.AddListener(close);
   UILookup::Widget<engine::Button>(*popup, "Panel_ClientBuySell/Panel_ButtonDone").onClick.AddListener(close);
@@ -25,6 +26,7 @@ void NewsPopUp::Init() {
 }
 
 void NewsPopUp::Show() {
+  if (_stockPanel) _stockPanel->ShowNews();
   const New& item = MM::StockMarketManager().CachNewsData();
   const engine::Color colour = item.isGood ? engine::Color::Green() : engine::Color::Red();
   if (engine::Text* story = _textInfo.Get()) {
@@ -45,11 +47,15 @@ void NewsPopUp::Show() {
 }
 
 void NewsPopUp::Hide() {
+  if (_stockPanel) _stockPanel->Dispose();
   MM::TimerManager().StopTimer(OnTimerHandler(this, &NewsPopUp::TimerAgo));
   if (engine::GameObject* popup = _popup.Get()) popup->SetActive(false);
 }
 
-void NewsPopUp::Dispose() { MM::TimerManager().StopTimer(OnTimerHandler(this, &NewsPopUp::TimerAgo)); }
+void NewsPopUp::Dispose() {
+  MM::TimerManager().StopTimer(OnTimerHandler(this, &NewsPopUp::TimerAgo));
+  if (_stockPanel) _stockPanel->Dispose();
+}
 
 void NewsPopUp::TimerAgo(const TimerParameters&) {
   if (engine::Text* age = _textTimer.Get())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/CloseOnFade.h"
 #include "core/ITimerManager.h"
 #include "core/UIElement.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "trading/StockPanel.h"
 
 namespace tolvex {
 
@@ -29,6 +32,7 @@ class NewsPopUp : public CloseOnFade, public UIElement {
   engine::Ref<engine::Text> _textTimer;
   engine::Ref<engine::Text> _textInfo;
   engine::Ref<engine::Image> _imageArrow;
+  std::unique_ptr<StockPanel> _stockPanel;
 };
 
 }  // namespace tolvex

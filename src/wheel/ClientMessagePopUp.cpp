@@ -310,6 +310,7 @@ void ClientMessagePopUp::OnClickWatchVideo() {
     MM::UIManager().ShowPopup(UIElementEnum::POPUP_NO_VIDEO_AVALIABLE);
     return;
   }
+  if (_client) ads.Reward({_client->name});
   ads.ShowAD(Enumerators::AdsType::REWARDED, Enumerators::AdsCaller::CLIENT_RESET);
 }
 

@@ -5,6 +5,7 @@
 
 #include "MainFixture.h"
 #include "core/GameConfiguration.h"
+#include "platform/SdkScript.h"
 #include "core/Main.h"
 #include "core/MainSettings.h"
 
@@ -55,6 +56,11 @@ TEST_F(Configuration, OfflineByDefaultWithTheShippedKeysAndAddresses) {
                                   &settings.GameCenterLink, &settings.GooglePlayLink, &settings.GiftCardLink, &settings.DiscordLink})
     EXPECT_EQ(link->rfind("https://", 0), 0u) << *link;
   for (const std::string& host : settings.hosts) EXPECT_FALSE(host.empty());
+  // The ad stand-in has videos to show, and the SDK settings are there for the ad service.
+  EXPECT_EQ(tolvex::GameSettings::Current().adSdkKey.size(), 86u);
+  EXPECT_EQ(tolvex::GameSettings::Current().rewardedAdUnitId.size(), 16u);
+  EXPECT_EQ(engine::SdkScript::Current().rewarded, engine::SdkScript::AdOutcome::Available);
+  EXPECT_FALSE(engine::SdkScript::Current().journalAnalytics) << "analytics lines only with the developer log";
   std::vector<std::string> asked;
   for (const auto& sent : http->Requests()) asked.push_back(sent.url);
   EXPECT_EQ(asked, (std::vector<std::string>{settings.internetCheckLink})) << "the location address is a placeholder";
@@ -155,6 +161,10 @@ TEST(MainSettings, ReadsEverySettingAndRefusesBadOnes) {
       {std::string("messageKey: ") + secret + "\n", "setting 'messageKey': needs a text of 32 letters and digits"},
       {"connectionKey: \"\"\n", "setting 'connectionKey': needs a text of letters and digits"},
       {"- a\n- b\n", "the settings need a map"},
+      {"rewardedAdUnitId: 00000000000000B2\n", "setting 'rewardedAdUnitId': needs 16 lower-case hexadecimal digits"},
+      {"interstitialAdUnitId: abc\n", "setting 'interstitialAdUnitId': needs 16 lower-case hexadecimal digits"},
+      {"adSdkKey: short\n", "setting 'adSdkKey': needs 86 letters, digits and '-'"},
+      {"ads: {rewarded: maybe}\n", "setting 'ads': 'maybe' is not one of available, none, fails"},
   };
   for (const Case& c : bad) {
     MainSettings scratch;

@@ -97,6 +97,8 @@ TEST_F(UISubscriptionsTest, EveryElementUnsubscribesOnHideAndNoneOutlivesItsSet)
   for (const StateCase& c : kStates) {
     SCOPED_TRACE(c.scene);
     build(c);
+    // The state's page shows at the announcement and follows its events while shown: count from all hidden.
+    ui().HideElements();
     const std::size_t from = log.Lines().size();
     const auto initialised = census();
     for (UIElementEnum key : ui().RegisteredKeys()) {

@@ -20,6 +20,17 @@
 
 namespace nettest {
 
+// What the client sent over a loopback link, deciphered.
+inline std::vector<std::string> decipheredSent(const engine::LoopbackMessageLink& link) {
+  std::vector<std::string> texts;
+  for (const auto& payload : link.sent) {
+    tolvex::NetMsg::Package package{payload};
+    package.Decript();
+    texts.push_back(package.data);
+  }
+  return texts;
+}
+
 // The services of the tutorial scene with a server set, the network service over a link the test plays the
 // server's end of, and a player installed.
 class NetworkTest : public coretest::UIServiceTest {
@@ -59,15 +70,7 @@ class NetworkTest : public coretest::UIServiceTest {
     link->Deliver(tolvex::NetMsg::PrepearePackage(type, params).data);
   }
   // What the client sent, deciphered.
-  std::vector<std::string> sent() const {
-    std::vector<std::string> texts;
-    for (const auto& payload : link->sent) {
-      tolvex::NetMsg::Package package{payload};
-      package.Decript();
-      texts.push_back(package.data);
-    }
-    return texts;
-  }
+  std::vector<std::string> sent() const { return decipheredSent(*link); }
   std::vector<std::string> linesWith(const std::string& part) const {
     std::vector<std::string> found;
     for (const auto& line : log.Lines())

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameSettings.h"
+#include "core/ITimerManager.h"
 #include "core/IDataManager.h"
 #include "core/IPlayerManager.h"
 #include "core/IStateManager.h"
@@ -12,8 +13,11 @@
 #include "core/MM.h"
 #include "core/StorageData.h"
 #include "core/UIFixture.h"
+#include "net/ADManager.h"
+#include "net/IADManager.h"
 #include "net/NetMsg.h"
 #include "net/NetworkManager.h"
+#include "platform/SdkScript.h"
 #include "player/Parser.h"
 #include "player/Player.h"
 #include "support/TestServer.h"
@@ -431,6 +435,47 @@ TEST_F(ServerTournamentEndTest, TheTournamentEndBringsAFreshBlock) {
   EXPECT_THAT(linesWith("On_S_SendDataOnTournamentEnd_C success."), SizeIs(1));
   EXPECT_EQ(MM::DataManager().StorageData().uniqID, id);
   EXPECT_EQ(state(), State::STATE_TUTORIAL);
+}
+
+// Rewarded videos watched while the server is out of reach: each is paid once, in one batch, when it is back.
+TEST_F(ServerLinkTest, TwoRewardedVideosWatchedWhileTheServerIsAwayAreEachPaidOnceWhenItIsBack) {
+  tolvex::GameSettings::Current().rewardedAdUnitId = "00000000000000b2";
+  engine::SdkScript::Current().rewarded = engine::SdkScript::AdOutcome::Available;
+  const std::string id = knownPlayer();
+  net().RunNetworking();
+  frames(0.2);
+  ASSERT_TRUE(net().IsConnected());
+
+  // Two closed accounts, on both ends, that reopen two hours from now on the server's clock.
+  net().StopClient();
+  frames(0.1);
+  const engine::DateTime reopen = MM::TimerManager().ServerTime().AddSeconds(7200);
+  const auto player = MM::PlayerManager().Player();
+  for (auto* record : {&server->Server().Players().Find(id)->record, player.get()})
+    for (std::size_t i : {0u, 1u}) {
+      record->clients.at(i).status = tolvex::Enumerators::ClientStatus::UNAVALIABLE;
+      record->clients.at(i).reopenTime = reopen;
+    }
+  for (std::size_t i : {0u, 1u}) {
+    MM::AdManager().Reward({player->clients[i].name});
+    MM::AdManager().ShowAD(tolvex::Enumerators::AdsType::REWARDED, tolvex::Enumerators::AdsCaller::CLIENT_RESET);
+    frames(0.1);
+  }
+  frames(1.0);
+  EXPECT_EQ(dynamic_cast<tolvex::ADManager&>(MM::AdManager()).WaitingRewards(), 2u);
+  EXPECT_EQ(handled("C_ChangePlayerData_S"), 0);
+
+  net().RestartClient();
+  frames(1.0);
+  const auto& onServer = server->Server().Players().Find(id)->record;
+  for (std::size_t i : {0u, 1u}) {
+    EXPECT_EQ(onServer.clients[i].reopenTime, reopen.AddSeconds(-3600)) << i;
+    EXPECT_EQ(MM::PlayerManager().Player()->clients[i].reopenTime, reopen.AddSeconds(-3600)) << i;
+  }
+  EXPECT_EQ(handled("C_ChangePlayerData_S"), 1);
+  EXPECT_EQ(dynamic_cast<tolvex::ADManager&>(MM::AdManager()).WaitingRewards(), 0u);
+  frames(1.0);
+  EXPECT_EQ(handled("C_ChangePlayerData_S"), 1) << "paid once";
 }
 
 }  // namespace

@@ -209,6 +209,7 @@ TEST_F(CooldownManagerTest, VialRefillIsRebuiltFromEachNewPlayerRecord) {
   EXPECT_EQ(third->vialCooldown, nullptr);
   EXPECT_THAT(cooldowns().Elements(), ::testing::ElementsAre(second->vialCooldown));
 
+  frame();  // the platform SDKs' start-up answers arrive and are logged
   engine::LogCapture log;
   MM::TimerManager().ServerTime(second->vialCooldown->OverTime);
   clockSecond();

@@ -7,6 +7,8 @@
 
 #include "MarketFixture.h"
 #include "content/ContentTables.h"
+#include "core/GameSettings.h"
+#include "platform/SdkScript.h"
 #include "player/Parser.h"
 #include "engine/input/UIInput.h"
 #include "engine/ui/Button.h"
@@ -170,6 +172,23 @@ TEST_F(NewsUiTest, TooLittleFCOpensTheStoreAndNoVideoOpensItsNotice) {
   // While trading is halted the pending row opens nothing.
   player().isCanTrade = false;
   ASSERT_EQ(UIInput::Tap("NewsList/Panel_News_1/Button_News"), UIInputResult::Delivered);
+  EXPECT_FALSE(shown("Canvas/breaknewsnowpopup"));
+}
+
+// With a video ready, watching it breaks the pending item at once offline, and the break closes the popup.
+TEST_F(NewsUiTest, AWatchedVideoBreaksThePendingNews) {
+  tolvex::GameSettings::Current().rewardedAdUnitId = "00000000000000b2";
+  engine::SdkScript::Current().rewarded = engine::SdkScript::AdOutcome::Available;
+  build(false);
+  frame();
+  frame();  // the ad SDK has started and loaded a video
+  const engine::DateTime due = player().news[1].appearTime;
+  ASSERT_EQ(UIInput::Tap("NewsList/Panel_News_1/Button_News"), UIInputResult::Delivered);
+  ASSERT_EQ(UIInput::Tap("Canvas/breaknewsnowpopup/Panel_Center/Button_WatchVideo"), UIInputResult::Delivered);
+  EXPECT_EQ(player().news[1].appearTime, due) << "paid once the video has played";
+  frame();
+  EXPECT_LT(player().news[1].appearTime, due);
+  EXPECT_LE(player().news[1].appearTime, now());
   EXPECT_FALSE(shown("Canvas/breaknewsnowpopup"));
 }
 

@@ -23,6 +23,7 @@ int countOf(const ITradeWheelManager::Slots& slots, CompanyName company) {
 
 class RecordingAds : public IADManager {
  public:
+  void Reward(std::vector<std::string>) override {}
   bool IsLoaded(Enumerators::AdsType) const override { return loaded; }
   void ShowAD(Enumerators::AdsType, Enumerators::AdsCaller caller) override {
     EXPECT_EQ(caller, Enumerators::AdsCaller::ROTATE_RULETTE);

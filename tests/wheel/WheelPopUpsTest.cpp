@@ -10,6 +10,7 @@
 #include "core/IAnalyticManager.h"
 #include "core/IDataManager.h"
 #include "core/ITradeWheelManager.h"
+#include "core/GameSettings.h"
 #include "core/IUIManager.h"
 #include "core/StorageData.h"
 #include "core/Utilites.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UILineRenderer.h"
 #include "net/AnalyticManager.h"
+#include "platform/SdkScript.h"
 #include "player/ActionParam.h"
 #include "wheel/CantSpinNowPopUp.h"
 #include "wheel/ClientInfoPopUp.h"
@@ -145,6 +147,25 @@ TEST_F(WheelPopUpsTest, AClosedAccountReopensForItsShownPriceAndThePopupThenClos
   for (const auto& data : lastSent) players().PlayerDataWasSync(data);
   EXPECT_EQ(player().clients[0].status, ClientStatus::OPENED);
   EXPECT_FALSE(shown(kMessage));
+}
+
+// Offline a watched video pays at once: the closed account's reopening comes an hour nearer.
+TEST_F(WheelPopUpsTest, AWatchedVideoBringsTheReopeningAnHourNearer) {
+  tolvex::GameSettings::Current().rewardedAdUnitId = "00000000000000b2";
+  engine::SdkScript::Current().rewarded = engine::SdkScript::AdOutcome::Available;
+  startOffline();
+  enter("MainMenu", ApplicationState::STATE_MAIN_MENU);
+  seconds(2);  // the ad SDK starts and loads a video
+  const engine::DateTime reopen = now() + TimeSpan(2, 0, 0);
+  player().clients[0].status = ClientStatus::UNAVALIABLE;
+  player().clients[0].reopenTime = reopen;
+  const auto message = element<tolvex::ClientMessagePopUp>(Key::POPUP_CLIENT_MESSAGE);
+  message->State(1);
+  message->ShowPanel(bob());
+  tap(std::string(kMessage) + "/Panel_AccountClosed/Button_WatchVideo");
+  second();
+  EXPECT_EQ(player().clients[0].reopenTime, reopen - TimeSpan(1, 0, 0));
+  EXPECT_FALSE(shown("Canvas/novideoavaliablepopup"));
 }
 
 TEST_F(WheelPopUpsTest, TheOfferViewDrawsTheGraphAndClosesWhenItsTimeIsUp) {

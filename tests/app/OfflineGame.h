@@ -1,0 +1,95 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "DataDirectory.h"
+#include "TextFrontEnd.h"
+#include "core/ConfigurationOptions.h"
+#include "engine/DataDirectory.h"
+#include "engine/Engine.h"
+#include "engine/FakeHttpClient.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectPath.h"
+#include "engine/PlatformJournal.h"
+#include "engine/input/UIInput.h"
+#include "engine/SettingsStore.h"
+#include "engine/ui/Text.h"
+#include "game/GameHost.h"
+
+namespace apptest {
+
+// The offline game started in one of its scenes and played by the text front-end in steps, so that a test can
+// look at the scene and set things between the steps.
+class OfflineGame : public ::testing::Test {
+ protected:
+  void start(const std::string& scene) {
+    stop();
+    data = std::make_unique<DataDirectory>();
+    engine::DataDirectory::Set(data->Path());
+    settings = std::make_unique<engine::SettingsStore>(engine::DataDirectory::File("settings"));
+    engine::SettingsStore::SetInstance(settings.get());
+    engine::EngineOptions options;
+    options.assetsDirectory = TOLVEX_ASSETS_DIR;
+    eng = std::make_unique<engine::Engine>(options);
+    tolvex::ConfigurationOptions configuration;
+    configuration.offline = true;
+    host = std::make_unique<tolvex::GameHost>(*eng, configuration, std::make_shared<engine::FakeHttpClient>());
+    eng->LoadFirstScene(scene);
+  }
+  void stop() {
+    host.reset();
+    eng.reset();
+    engine::SettingsStore::SetInstance(nullptr);
+    settings.reset();
+    engine::DataDirectory::Set("");
+    data.reset();
+    // What the platform reported outside a front-end run would reach the next test's first screen.
+    engine::PlatformJournal::Clear();
+  }
+  void TearDown() override { stop(); }
+
+  // Runs frames of virtual time at 60 a second.
+  void run(double seconds) { eng->Advance(seconds); }
+  // A touch on the object at `path`; the UI answers it at once.
+  static void tap(const std::string& path) {
+    EXPECT_EQ(engine::UIInput::Tap(path), engine::UIInputResult::Delivered) << path;
+  }
+  // Plays the script without settle time and returns what the front-end printed. The front-end ends the engine's
+  // run when the script ends, so a test plays one script at most.
+  // `onTap` runs at every touch and may take it, as a full-screen movie does.
+  std::string play(const std::string& script, std::function<bool()> onTap = {}) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    tolvex::FrontEndOptions options;
+    options.settleSeconds = 0;
+    options.onTap = std::move(onTap);
+    tolvex::TextFrontEnd frontEnd(*eng, options);
+    EXPECT_EQ(frontEnd.Run(in, out, err), 0) << err.str();
+    return out.str();
+  }
+  // The screen printed after `command`.
+  static std::string after(const std::string& out, const std::string& command) {
+    const std::size_t at = out.find("> " + command + "\n");
+    if (at == std::string::npos) return "";
+    const std::size_t next = out.find("\n> ", at + 1);
+    return out.substr(at, next == std::string::npos ? std::string::npos : next - at);
+  }
+  static engine::GameObject* at(const std::string& path) { return engine::FindObjectByPath(path); }
+  static std::string text(const std::string& path) {
+    engine::GameObject* object = at(path);
+    const engine::Text* widget = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;
+    return widget != nullptr ? widget->PlainText() : "(no text at " + path + ")";
+  }
+
+  std::unique_ptr<DataDirectory> data;
+  std::unique_ptr<engine::SettingsStore> settings;
+  std::unique_ptr<engine::Engine> eng;
+  std::unique_ptr<tolvex::GameHost> host;
+};
+
+}  // namespace apptest
