@@ -9,6 +9,7 @@
 #include "core/Main.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
+#include "core/WeakTap.h"
 #include "engine/SettingsStore.h"
 #include "engine/platform/LinkOpener.h"
 #include "home/TutorPopup.h"
@@ -49,7 +50,7 @@ void SettingsPopUp::Init() {
   engine::GameObject* popup = Utilites::Find("SettingsPopUp", false);
   _popup = popup;
   if (popup != nullptr) {
-    SetFadeTrigger(engine::Delegate<>(this, &SettingsPopUp::OnClickButtonClose));
+    SetFadeTrigger(WeakTap(this, &SettingsPopUp::OnClickButtonClose, "close"));
     for (const Binding& b : kButtons)
       UILookup::Widget<engine::Button>(*popup, b.path).onClick.AddListener(engine::Delegate<>(this, b.handler));
     // No state's set holds a language popup.

@@ -10,6 +10,7 @@
 #include "core/StorageData.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
+#include "core/WeakTap.h"
 #include "player/Player.h"
 
 namespace tolvex {
@@ -42,7 +43,7 @@ void ChangeNamePopUp::Init() {
   engine::GameObject* popup = Utilites::Find("ChangeNamePopUp", false);
   _popup = popup;
   if (popup != nullptr) {
-    SetFadeTrigger(engine::Delegate<>(this, &ChangeNamePopUp::OnClickButtonClose));
+    SetFadeTrigger(WeakTap(this, &ChangeNamePopUp::OnClickButtonClose, "close"));
     _buttonDone = &UILookup::Widget<engine::Button>(*popup, "Button_Done");
     _buttonClose = &UILookup::Widget<engine::Button>(*popup, "Button_Close");
     _nameField = &UILookup::Widget<engine::InputField>(*popup, "InputField_NewName");

@@ -6,13 +6,17 @@
 #include "core/INetworkManager.h"
 #include "core/ISoundManager.h"
 #include "core/IStateManager.h"
+#include "core/ITimerManager.h"
 #include "core/IUIManager.h"
 #include "core/MM.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "net/IFacebookManager.h"
+#include "net/ISocialManager.h"
 #include "net/MailPopUp.h"
+#include "platform/SocialSdk.h"
 #include "player/Parser.h"
 #include "player/ParserError.h"
 
@@ -57,6 +61,8 @@ void SaveDataPopUp::Show() {
   setActive(imageMailSuccess, false);
   setActive(_textGPGGCError, false);
   setActive(_textFBError, false);
+  _subs.Add(MM::FacebookManager().onLogIn(), engine::Event<bool>::Handler(this, &SaveDataPopUp::OnLoginFB));
+  _subs.Add(MM::SocialManager().Event_GPG_GC_Login(), engine::Event<bool>::Handler(this, &SaveDataPopUp::OnGPG_GCLogin));
   _subs.Add(MM::NetworkManager().Event_PlatformIntergrated(),
             PlatformIntegratedEvent::Handler(this, &SaveDataPopUp::OnEvent_PlatformIntergrated));
 }
@@ -64,11 +70,19 @@ void SaveDataPopUp::Show() {
 void SaveDataPopUp::Hide() {
   setActive(_popup, false);
   _subs.Clear();
+  stopTimers();
 }
 
 void SaveDataPopUp::Dispose() {
   _subs.Clear();
+  stopTimers();
   unbindButtons();
+}
+
+void SaveDataPopUp::stopTimers() {
+  ITimerManager& timers = MM::TimerManager();
+  timers.StopTimer(OnTimerHandler(this, &SaveDataPopUp::TimerToSendFBIntegration));
+  timers.StopTimer(OnTimerHandler(this, &SaveDataPopUp::TimerToSendRequest_Android_IOSIntegration));
 }
 
 void SaveDataPopUp::unbindButtons() {
@@ -83,16 +97,51 @@ void SaveDataPopUp::unbindButtons() {
     b->onClick.RemoveListener(engine::Delegate<>(this, &SaveDataPopUp::OnClickButtonSkip));
 }
 
-// The games-platform and social sign-ins have no operations on this device yet; their taps only clear the
-// error line of an earlier link attempt.
+// A player already signed in taps twice: the first tap signs out, the second signs in and links.
 void SaveDataPopUp::OnClickButtonGC() {
   click();
   setActive(_textGPGGCError, false);
+  if (engine::GamesPlatform::Current().IsSignedIn())
+    MM::SocialManager().OnLogOut();
+  else
+    MM::SocialManager().LogIn();
 }
 
 void SaveDataPopUp::OnClickButtonFacebook() {
   click();
   setActive(_textFBError, false);
+  IFacebookManager& social = MM::FacebookManager();
+  if (social.IsLogedIn() || !social.FBID().empty()) social.LogOut();
+  social.LogInFaceBook();
+}
+
+void SaveDataPopUp::OnLoginFB(bool isSuccess) {
+  if (!isSuccess || MM::StateManager().AppState() != Enumerators::ApplicationState::STATE_TUTORIAL) return;
+  MM::TimerManager().AddTimer(OnTimerHandler(this, &SaveDataPopUp::TimerToSendFBIntegration), {}, LinkPollSeconds,
+                              true);
+}
+
+void SaveDataPopUp::OnGPG_GCLogin(bool isSuccess) {
+  if (!isSuccess) return;
+  MM::TimerManager().AddTimer(OnTimerHandler(this, &SaveDataPopUp::TimerToSendRequest_Android_IOSIntegration), {},
+                              LinkPollSeconds, true);
+}
+
+void SaveDataPopUp::TimerToSendFBIntegration(const TimerParameters&) {
+  INetworkManager& network = MM::NetworkManager();
+  if (!network.IsConnected()) return;
+  MM::TimerManager().StopTimer(OnTimerHandler(this, &SaveDataPopUp::TimerToSendFBIntegration));
+  _cachType = PlatformIntegrationType::FB;
+  network.Request_PlatformIntegration(true, std::vector<std::string>{"FB", MM::FacebookManager().FBID()});
+}
+
+void SaveDataPopUp::TimerToSendRequest_Android_IOSIntegration(const TimerParameters&) {
+  INetworkManager& network = MM::NetworkManager();
+  if (!network.IsConnected()) return;
+  MM::TimerManager().StopTimer(OnTimerHandler(this, &SaveDataPopUp::TimerToSendRequest_Android_IOSIntegration));
+  _cachType = PlatformIntegrationType::ANDROID;
+  network.Request_PlatformIntegration(true,
+                                      std::vector<std::string>{"ANDROID", engine::GamesPlatform::Current().UserId()});
 }
 
 void SaveDataPopUp::OnClickButtonEmail() {

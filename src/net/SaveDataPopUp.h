@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ITimerManager.h"
 #include "core/Subscriptions.h"
 #include "core/UIElement.h"
 #include "engine/Color.h"
@@ -13,7 +14,7 @@
 namespace tolvex {
 
 // The end-of-tutorial popup that links the new account to a sign-in, or lets the player go on to the
-// main menu. A tap on the dimmed background does not close it.
+// main menu. A tap on the dimmed background does not close it. Its link requests wait for the server link.
 class SaveDataPopUp : public UIElement {
  public:
   // The skip button's colour once an account was linked.
@@ -36,6 +37,13 @@ class SaveDataPopUp : public UIElement {
   void OnClickButtonEmail();
   void OnClickButtonSkip();
   void OnEvent_PlatformIntergrated(const std::string& type, const std::string& id);
+  void OnLoginFB(bool isSuccess);
+  void OnGPG_GCLogin(bool isSuccess);
+  // Send the link request once the server link is up.
+  void TimerToSendFBIntegration(const TimerParameters& param);
+  void TimerToSendRequest_Android_IOSIntegration(const TimerParameters& param);
+
+  static constexpr float LinkPollSeconds = 0.5f;
 
   // The success mark and the button of the e-mail sign-up, which the e-mail popup marks.
   engine::Ref<engine::GameObject> imageMailSuccess;
@@ -43,6 +51,7 @@ class SaveDataPopUp : public UIElement {
 
  private:
   void unbindButtons();
+  void stopTimers();
 
   engine::Ref<engine::GameObject> _popup;
   engine::Ref<engine::GameObject> _imageGPGCSuccess, _imageFBSuccess;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "NetworkFixture.h"
+#include "PlatformServiceFixture.h"
 #include "core/EnumeratorsUI.h"
 #include "core/IAnalyticManager.h"
 #include "core/IDataManager.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "net/AnalyticManager.h"
 #include "net/SaveDataPopUp.h"
+#include "platform/SdkScript.h"
+#include "platform/SocialSdk.h"
 
 namespace {
 
@@ -31,13 +34,7 @@ class SaveDataPopUpTest : public nettest::NetworkTest {
  protected:
   void SetUp() override {
     NetworkTest::SetUp();
-    frames(0.2);
-    net().RunNetworking();
-    link->Accept();
-    frame();
-    serverSays(MsgType::S_SendVersion_C, {"0.0.0", "True"});
-    frames(0.6);
-    link->sent.clear();
+    handshake();
     MM::UIManager().ShowPopup(UIKey::POPUP_SAVE_DATA);
   }
   void tap(const std::string& path) {
@@ -103,15 +100,9 @@ class ChangeNamePopUpTest : public nettest::NetworkTest {
   State sceneState() const override { return State::STATE_MAIN_MENU; }
   void SetUp() override {
     NetworkTest::SetUp();
-    frames(0.2);
-    net().RunNetworking();
-    link->Accept();
-    frame();
-    serverSays(MsgType::S_SendVersion_C, {"0.0.0", "True"});
-    frames(0.6);
+    handshake();
     player()->name = "Old Name";
     MM::UIManager().ShowPopup(UIKey::POPUP_CHANGE_NAME);
-    link->sent.clear();
   }
   static std::shared_ptr<tolvex::Player> player() { return MM::PlayerManager().Player(); }
   static engine::GameObject* at(const std::string& path) { return root("changenamepopup")->FindChild(path); }
@@ -241,6 +232,72 @@ TEST_F(ChangeNamePopUpTest, ARefusedChangeSaysSoAndLeavesTheChangeUnused) {
   EXPECT_FALSE(icon("Image_LoadIcon"));
   EXPECT_EQ(player()->name, "Old Name");
   EXPECT_FALSE(MM::DataManager().StorageData().isNameWasChanged);
+}
+
+}  // namespace
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+using SignIn = engine::SdkScript::SignIn;
+
+class SaveDataSignInTest : public nettest::PlatformServiceTest {
+ protected:
+  void SetUp() override {
+    PlatformServiceTest::SetUp();
+    script().games = SignIn::User;
+    script().gamesUserName = "Ann";
+    script().gamesUserId = "G-7";
+    script().social = SignIn::User;
+    script().socialUserId = "fb-1";
+    start("Tutorial", true);
+    MM::UIManager().ShowPopup(UIKey::POPUP_SAVE_DATA);
+  }
+  void tap(const std::string& button) {
+    ASSERT_EQ(UIInput::Tap("Canvas/savedatapopup/Panel_Cloud/Panel_Buttons/" + button), UIInputResult::Delivered);
+    frames(0.1);
+  }
+  std::vector<std::string> links() const { return sentOfType(MsgType::C_PlatformIntegration_S); }
+  void serverSays(MsgType type, const std::vector<std::string>& params) {
+    link->Deliver(tolvex::NetMsg::PrepearePackage(type, params).data);
+  }
+  void connect() {
+    net().RunNetworking();
+    link->Accept();
+    frames(1.0);
+  }
+};
+
+// A sign-in made before the server link is up is linked once the link comes; the link confirmed marks it.
+TEST_F(SaveDataSignInTest, ASignInIsLinkedOnceTheServerLinkIsUp) {
+  tap("Button_GC_GPGacc");
+  EXPECT_TRUE(engine::GamesPlatform::Current().IsSignedIn());
+  frames(1.5);
+  connect();
+  const auto sent = links();
+  ASSERT_THAT(sent, SizeIs(1));
+  EXPECT_THAT(sent[0], HasSubstr("ANDROID\u25BCG-7"));
+  frames(1.0);
+  EXPECT_THAT(links(), SizeIs(1)) << "the timer stopped itself";
+
+  serverSays(MsgType::S_ChangeDataByIntegration_C, {});
+  frame();
+  EXPECT_TRUE(root("savedatapopup")->FindChild("Panel_Cloud/Panel_Buttons/Button_GC_GPGacc/Text_GPGGCError")->ActiveSelf())
+      << "the account is someone else's";
+  tap("Button_GC_GPGacc");
+  EXPECT_FALSE(root("savedatapopup")->FindChild("Panel_Cloud/Panel_Buttons/Button_GC_GPGacc/Text_GPGGCError")->ActiveSelf());
+  EXPECT_FALSE(engine::GamesPlatform::Current().IsSignedIn()) << "a signed-in player's tap signs out";
+}
+
+// Closing the popup stops its waiting timers: no link request goes after it.
+TEST_F(SaveDataSignInTest, NoLinkRequestGoesAfterThePopUpCloses) {
+  tap("Button_Facebook");
+  frames(1.0);
+  MM::UIManager().HidePopup(UIKey::POPUP_SAVE_DATA);
+  connect();
+  EXPECT_THAT(links(), IsEmpty());
 }
 
 }  // namespace
