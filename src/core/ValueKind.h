@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -51,6 +52,10 @@ template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 template <class T>
 struct IsVector : std::false_type {};
 template <class T>
@@ -103,6 +108,12 @@ constexpr ValueKind kindOf() {
       return ValueKind::Unsupported;
     else
       return ValueKind::Optional;
+  } else if constexpr (IsSharedPtr<U>::value) {
+    // A shared record is that record or null, written as the optional record is.
+    if constexpr (SerializableRecord<typename U::element_type>)
+      return ValueKind::Record;
+    else
+      return ValueKind::Unsupported;
   } else if constexpr (SerializableRecord<U>)
     return ValueKind::Record;
   else
@@ -118,5 +129,9 @@ inline constexpr ValueKind KindOf = kind_detail::kindOf<T>();
 template <class T>
 inline constexpr bool IsNullable =
     kind_detail::IsOptional<std::remove_cv_t<T>>::value&& KindOf<T> != ValueKind::Optional;
+
+// A std::shared_ptr of a record: the record, or null when empty.
+template <class T>
+inline constexpr bool IsSharedRecord = kind_detail::IsSharedPtr<std::remove_cv_t<T>>::value;
 
 }  // namespace tolvex

@@ -167,7 +167,8 @@ void NetworkManager::StopClient() {
 }
 
 void NetworkManager::NoInternetConnection() {
-  if (_isConnected) return;
+  // Offline the notice never shows, so its timer is not started: the connectivity check lands here every period.
+  if (_isConnected || !useServer()) return;
   MM::TimerManager().AddTimer(OnTimerHandler(this, &NetworkManager::TimerToShowNoInternet), {}, kNoInternetSeconds,
                               false, true);
 }

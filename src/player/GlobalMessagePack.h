@@ -55,44 +55,15 @@ class GlobalMessagePack {
   std::vector<std::shared_ptr<ClaimMessage>> packOfClaimMessages;
   std::vector<std::shared_ptr<StockMessage>> packOfStockMessages;
 
- private:
-  // The text form of a list: copies of its messages, null for a null entry, and back.
-  template <class M>
-  static std::vector<std::optional<M>> toText(const std::vector<std::shared_ptr<M>>& list) {
-    std::vector<std::optional<M>> text;
-    text.reserve(list.size());
-    for (const auto& message : list) text.push_back(message ? std::optional<M>(*message) : std::nullopt);
-    return text;
-  }
-
-  template <class M>
-  static std::vector<std::shared_ptr<M>> fromText(std::vector<std::optional<M>> text) {
-    std::vector<std::shared_ptr<M>> list;
-    list.reserve(text.size());
-    for (auto& message : text) list.push_back(message ? std::make_shared<M>(std::move(*message)) : nullptr);
-    return list;
-  }
-
-  template <auto List>
-  static constexpr auto listProperty(std::string_view name) {
-    using Message =
-        typename std::remove_cvref_t<decltype(std::declval<GlobalMessagePack&>().*List)>::value_type::element_type;
-    return Property<GlobalMessagePack>(
-        name, [](const GlobalMessagePack& pack) { return toText(pack.*List); },
-        [](GlobalMessagePack& pack, std::vector<std::optional<Message>> text) {
-          pack.*List = fromText(std::move(text));
-        });
-  }
-
- public:
-  // Each list is written as a list of its messages; a list read from "null" is an empty list.
+  // Each list is written as a list of its messages, a null entry as "null"; a list read from "null" is an empty
+  // list.
   static constexpr auto Fields() {
     return std::tuple{
-        listProperty<&GlobalMessagePack::packOfClientMessages>("packOfClientMessages"),
-        listProperty<&GlobalMessagePack::packOfVoiceMessages>("packOfVoiceMessages"),
-        listProperty<&GlobalMessagePack::packOfTournamentMessages>("packOfTournamentMessages"),
-        listProperty<&GlobalMessagePack::packOfClaimMessages>("packOfClaimMessages"),
-        listProperty<&GlobalMessagePack::packOfStockMessages>("packOfStockMessages"),
+        Field("packOfClientMessages", &GlobalMessagePack::packOfClientMessages),
+        Field("packOfVoiceMessages", &GlobalMessagePack::packOfVoiceMessages),
+        Field("packOfTournamentMessages", &GlobalMessagePack::packOfTournamentMessages),
+        Field("packOfClaimMessages", &GlobalMessagePack::packOfClaimMessages),
+        Field("packOfStockMessages", &GlobalMessagePack::packOfStockMessages),
     };
   }
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -88,14 +89,24 @@ uint64_t Parser::DeParseULong(std::string_view text) {
 // decimal point still read, but nothing is ever taken as a group separator: "1,5" is one and a half,
 // never fifteen, and "1,234.5" fails rather than becoming some other amount of money.
 float Parser::DeParseFloat(std::string_view text) {
-  std::string number(trim(text));
-  std::replace(number.begin(), number.end(), ',', '.');
-  const char* first = number.data();
-  const char* last = first + number.size();
+  const std::string_view trimmed = trim(text);
+  // A number text is short; a longer one is copied to the heap only to be refused or read the same way.
+  char local[64];
+  std::string longer;
+  char* number = local;
+  if (trimmed.size() > sizeof local) {
+    longer.assign(trimmed);
+    number = longer.data();
+  } else {
+    std::memcpy(local, trimmed.data(), trimmed.size());
+  }
+  std::replace(number, number + trimmed.size(), ',', '.');
+  const char* first = number;
+  const char* last = first + trimmed.size();
   if (first != last && *first == '+' && last - first > 1 && first[1] != '-') ++first;
   float value = 0;
   const auto result = std::from_chars(first, last, value, std::chars_format::general);
-  if (number.empty() || result.ec != std::errc() || result.ptr != last)
+  if (trimmed.empty() || result.ec != std::errc() || result.ptr != last)
     throw ParserError("\"" + excerpt(text) + "\" is not a float");
   return value;
 }

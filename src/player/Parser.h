@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <exception>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -159,7 +161,7 @@ class Parser {
       return list;
     }
     Parts parts(text, level);
-    list.reserve(parts.Count());
+    list.reserve(parts.CountAtMost());
     for (std::string_view part; parts.Next(part);) list.push_back(read<T>(part, level + 1));
     return list;
   }
@@ -214,7 +216,7 @@ class Parser {
 
   // An optional that can be absent (either null kind).
   template <class T>
-  static constexpr bool isNullValue = IsNullable<T> || KindOf<T> == ValueKind::Optional;
+  static constexpr bool isNullValue = IsNullable<T> || IsSharedRecord<T> || KindOf<T> == ValueKind::Optional;
 
   template <class T>
   static void write(std::string& out, const T& value, int level) {
@@ -253,7 +255,11 @@ class Parser {
   static T read(std::string_view text, int level) {
     constexpr ValueKind kind = KindOf<T>;
     static_assert(kind != ValueKind::Unsupported, "this type has no serializer text");
-    if constexpr (IsNullable<T>) {
+    if constexpr (IsSharedRecord<T>) {
+      using V = typename T::element_type;
+      std::optional<V> record = DeParseClass<V>(text, level);
+      return record ? std::make_shared<V>(std::move(*record)) : nullptr;
+    } else if constexpr (IsNullable<T>) {
       using V = typename T::value_type;
       if constexpr (kind == ValueKind::Text)
         return DeParseString(text);
@@ -374,6 +380,14 @@ class Parser {
       }
       return true;
     }
+    // At least as many as the parts of the whole text, for reserving room: each separator's last byte counted,
+    // which is quick, and more only where that byte also stands inside some other character.
+    std::size_t CountAtMost() const {
+      const char last = separator_.back();
+      std::size_t count = 1;
+      for (const char c : text_) count += c == last ? 1 : 0;
+      return count;
+    }
     // How many parts the whole text has (at least one).
     std::size_t Count() const {
       std::size_t count = 1;
@@ -382,12 +396,16 @@ class Parser {
     }
 
    private:
+    // Most parts are a few bytes long: the first bytes are looked at one by one, the rest with memchr.
+    static const char* findByte(const char* at, const char* end, char byte) {
+      return at < end ? static_cast<const char*>(std::memchr(at, byte, static_cast<std::size_t>(end - at))) : nullptr;
+    }
     std::size_t find(std::size_t from) const {
       const std::size_t width = separator_.size();
       const char* const begin = text_.data();
       const char* const end = begin + text_.size();
       for (const char* at = begin + from + width - 1; at < end; ++at) {
-        at = static_cast<const char*>(std::memchr(at, separator_[width - 1], static_cast<std::size_t>(end - at)));
+        at = findByte(at, end, separator_[width - 1]);
         if (at == nullptr) break;
         const char* const start = at + 1 - width;
         std::size_t i = 0;

@@ -1,4 +1,5 @@
 // The client rules of the trade wheel service, once per game-clock second.
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <optional>
@@ -173,14 +174,13 @@ void TradeWheelManager::CheckExpiredBonusOffers(const Player& p, engine::DateTim
   for (std::size_t i = 0; i < p.clients.size(); ++i) {
     if (!(p.clients[i].bonusMessageTime < MM::TimerManager().ServerTime())) continue;
     const auto index = static_cast<int32_t>(i);
-    // A copy of the list: offline the removal runs at once.
-    const auto offers = p.globalMassagesPack.GetMessagesPack(GlobalMessageType::CLIENT_MESSAGE);
-    for (const auto& offer : offers) {
-      if (!namesClient(offer.get(), index)) continue;
-      if (!offer->Title() || offer->Title()->empty()) continue;
-      send(_isChange[5], "RemoveBonusMessage", ActionParam::Texts({index}));
-      break;
-    }
+    // Looked up before anything is sent, since offline the removal runs at once and changes the list; no copy of
+    // it is made, as this runs every clock second.
+    const auto& offers = p.globalMassagesPack.packOfClientMessages;
+    const bool activated = std::any_of(offers.begin(), offers.end(), [index](const auto& offer) {
+      return namesClient(offer.get(), index) && offer->Title() && !offer->Title()->empty();
+    });
+    if (activated) send(_isChange[5], "RemoveBonusMessage", ActionParam::Texts({index}));
   }
 }
 

@@ -121,13 +121,10 @@ TEST_F(TradeWheelManagerTest, ASettledSpinChangesTheRecordAndSoundsTheResult) {
   Client& bob = player().clients[0];
   bob.clientCash = 1000;
   wheel().GenerateCompanys(&bob);
-  wheel().NumInvestment(0);
-  wheel().RemoveClientMoney(100);
-  const auto& slots = *wheel().WheelCompanys();
-  const auto winning = std::find(slots.begin(), slots.end(), wheel().LogoCompany()[0].companyName) - slots.begin();
+  const int32_t winning = stakeOn(0, 100);
   wheel().CashBefore(1000);
   calls.clear();
-  EXPECT_EQ(wheel().CheckWinCompany(static_cast<int32_t>(winning)), 0);
+  EXPECT_EQ(wheel().CheckWinCompany(winning), 0);
   EXPECT_EQ(bob.clientCash, 1100);
   EXPECT_EQ(wheel().Client()->clientCash, 1100);
   EXPECT_FALSE(wheel().CheckInvestMoney());
@@ -153,15 +150,11 @@ TEST_F(TradeWheelManagerTest, AContestSpinSettlesTheContestCash) {
   wheel().GenerateCompanys(nullptr);
   wheel().IsClient(false);
   EXPECT_EQ(wheel().GetClientMoney(), 1000u);
-  wheel().NumInvestment(2);
-  wheel().RemoveClientMoney(100);
-  wheel().NumInvestment(0);
-  wheel().RemoveClientMoney(50);
+  const int32_t third = stakeOn(2, 100);
+  stakeOn(0, 50);
   EXPECT_EQ(wheel().GetClientMoney(), 850u);
-  const auto& slots = *wheel().WheelCompanys();
-  const auto third = std::find(slots.begin(), slots.end(), wheel().LogoCompany()[2].companyName) - slots.begin();
   const int64_t payout = wheel().LogoCompany()[2].winChance == 0.06f ? 1666 : 800;
-  EXPECT_EQ(wheel().CheckWinCompany(static_cast<int32_t>(third)), 2);
+  EXPECT_EQ(wheel().CheckWinCompany(third), 2);
   EXPECT_EQ(player().contestCash, static_cast<uint64_t>(1000 - 150 + payout));
   EXPECT_EQ(wheel().CheckWinCompany(15), -1) << "nothing staked any more";
 }

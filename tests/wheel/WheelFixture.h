@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -25,6 +26,16 @@ namespace wheeltest {
 
 using Calls = std::vector<std::string>;
 using Key = tolvex::Enumerators::UIElementEnum;
+
+// `money` staked on the company drawn at `rank` (0: the likeliest); the first slot that company holds.
+inline int32_t stakeOn(std::size_t rank, int64_t money) {
+  auto& wheel = dynamic_cast<tolvex::TradeWheelManager&>(tolvex::MM::TradeWheelManager());
+  wheel.NumInvestment(static_cast<int32_t>(rank));
+  wheel.RemoveClientMoney(money);
+  const auto& slots = *wheel.WheelCompanys();
+  return static_cast<int32_t>(std::find(slots.begin(), slots.end(), wheel.LogoCompany()[rank].companyName) -
+                              slots.begin());
+}
 
 // The pages and popups the wheel service talks to, each writing what it was asked into one shared list.
 class FakeWheelPage : public tolvex::TradeWheelPage {
