@@ -6,6 +6,7 @@
 #include "home/MainMenuPage.h"
 #include "home/MainPopUp.h"
 #include "home/MessagesPage.h"
+#include "home/SettingsPopUp.h"
 #include "home/ShowVideo.h"
 #include "home/TutorPopup.h"
 #include "home/TutorialPage.h"
@@ -22,6 +23,7 @@ void RegisterHome(GameRegistry& registry) {
   ui.Add<TutorialPage>(PAGE_TUTORIAL);
   ui.Add<MainMenuPage>(PAGE_MAIN_MENU);
   ui.Add<MainPopUp>(POPUP_MAIN);
+  ui.Add<SettingsPopUp>(POPUP_SETTINGS);
   registry.components.Add<ChristmasArtShower>("ChristmasArtShower");
   registry.components.Add<ShowVideo>("ShowVideo");
   registry.components.AddOperation<ShowVideo>("ShowVideo", "PlayVideo0", &ShowVideo::PlayVideo0);

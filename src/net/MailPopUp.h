@@ -9,6 +9,8 @@ namespace tolvex {
 class MailPopUp : public CloseOnFade, public RootElement {
  public:
   MailPopUp();
+  // Opens the next show as the sign-up of a new e-mail login.
+  void ShowForSignUp() {}
 };
 
 }  // namespace tolvex

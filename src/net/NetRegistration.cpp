@@ -15,7 +15,6 @@
 #include "net/RetrieveDataPopUp.h"
 #include "net/SaveDataPopUp.h"
 #include "net/ServerRestartPopUp.h"
-#include "net/SettingsPopUp.h"
 #include "net/StorePopUp.h"
 
 namespace tolvex {
@@ -37,7 +36,6 @@ void RegisterNet(GameRegistry& registry) {
   ui.Add<FailVarsionPopUp>(POPUP_FAIL_VERSION);
   ui.Add<RetrieveDataPopUp>(POPUP_RETRIEVE_DATA);
   ui.Add<MailPopUp>(POPUP_MAIL);
-  ui.Add<SettingsPopUp>(POPUP_SETTINGS);
   ui.Add<ServerRestartPopUp>(POPUP_SERVER_RESTART);
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // The whole first run offline, as a player types it: the narration (a tap finishes a line, the next
 // moves on), the item reveals (the last one skipped), the mock inbox, a bot's name refused, a name
-// accepted, and the save-data popup; the next start goes straight to the home screen.
+// accepted, and the save-data popup skipped into the home screen; the next start goes straight there.
 const char* const kFirstRun = R"(wait 8
 tap
 tap
@@ -34,6 +34,8 @@ type Canvas/tutorialpage/Panel_Page3/InputField_EnterName DizzyOtter253
 type Canvas/tutorialpage/Panel_Page3/InputField_EnterName "  Trader Joe  "
 tap Canvas/tutorialpage/Panel_Page3/Button_Ok
 wait 2
+tap Canvas/savedatapopup/Panel_Cloud/Button_Skip
+wait 8
 )";
 
 std::string run(const std::string& dataDir, const std::string& script) {
@@ -85,7 +87,12 @@ TEST(FirstRunFrontEnd, TheOfflineFirstRunPlaysFromTheTutorialIntoTheHomeScreen) 
   EXPECT_TRUE(has(named, "  NAME AVAILABLE\n")) << named;
   EXPECT_TRUE(has(named, "input \"Trader Joe\"")) << named;
   EXPECT_TRUE(has(named, "  button \"OK\"  Canvas/tutorialpage/Panel_Page3/Button_Ok")) << named;
-  EXPECT_TRUE(has(after(out, "tap Canvas/tutorialpage/Panel_Page3/Button_Ok"), "\nsavedatapopup\n")) << out;
+  const std::string offered = after(out, "tap Canvas/tutorialpage/Panel_Page3/Button_Ok");
+  EXPECT_TRUE(has(offered, "\nsavedatapopup\n")) << out;
+  EXPECT_TRUE(has(offered, "  button \"SKIP\"  Canvas/savedatapopup/Panel_Cloud/Button_Skip")) << offered;
+  const std::string home = after(out, "wait 8", out.find("> tap Canvas/savedatapopup"));
+  EXPECT_TRUE(has(home, "=== MainMenu ")) << out;
+  EXPECT_TRUE(has(home, "\nmainmenupage\n")) << home;
 
   const std::string next = run(data.Path(), "wait 8\n");
   EXPECT_TRUE(has(after(next, "wait 8"), "=== MainMenu ")) << next;

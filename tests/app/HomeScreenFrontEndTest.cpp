@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "OfflineGame.h"
 #include "content/MoneySpawner.h"
@@ -160,3 +162,50 @@ TEST_F(HomeScreenFrontEndTest, TheInboxOpensABonusEmailAndGoesBackHome) {
 }
 
 }  // namespace
+
+// The settings played by a script (the home page's settings button is not there yet, so the first touch
+// opens them): music off and on again, a link opened, and the name change started (offline the server's
+// check never answers, so the waiting icon stays).
+TEST_F(HomeScreenFrontEndTest, AScriptPlaysTheSettings) {
+  bool opened = false;
+  const auto openSettings = [&] {
+    if (opened) return false;
+    opened = true;
+    tolvex::MM::UIManager().ShowPopup(tolvex::Enumerators::UIElementEnum::POPUP_SETTINGS);
+    return true;
+  };
+  const std::string out = play(
+      "wait 3\ntap\n"
+      "tap Canvas/settingspopup/Panel_Sound/Button_Music\n"
+      "tap Canvas/settingspopup/Panel_Sound/Button_Music\n"
+      "tap Canvas/settingspopup/Panel_Language/Button_PlayerSupport\n"
+      "tap Canvas/settingspopup/Panel_Legal/Button_PrivacyPolicy\n"
+      "tap Canvas/settingspopup/Panel_Legal/Button_TermsOfService\n"
+      "tap Canvas/settingspopup/Panel_Legal/Button_OfficialRules\n"
+      "tap Canvas/settingspopup/Button_Discord\n"
+      "tap Canvas/settingspopup/Panel_Account/Button_ChangeName\n"
+      "type Canvas/changenamepopup/InputField_NewName \"  New Joe  \"\n",
+      openSettings);
+  EXPECT_NE(after(out, "tap").find("\nsettingspopup\n"), std::string::npos) << out;
+  const std::size_t off = out.find("> tap Canvas/settingspopup/Panel_Sound/Button_Music\n");
+  ASSERT_NE(off, std::string::npos) << out;
+  const std::size_t on = out.find("> tap Canvas/settingspopup/Panel_Sound/Button_Music\n", off + 1);
+  EXPECT_NE(out.substr(off, on - off).find("Off"), std::string::npos) << out;
+  const std::vector<std::pair<std::string, std::string>> links = {
+      {"Panel_Language/Button_PlayerSupport", "https://tolvex.example/support"},
+      {"Panel_Legal/Button_PrivacyPolicy", "https://tolvex.example/privacy"},
+      {"Panel_Legal/Button_TermsOfService", "https://tolvex.example/terms"},
+      {"Panel_Legal/Button_OfficialRules", "https://tolvex.example/official-rules"},
+      {"Button_Discord", "https://community.example.com/invite/tolvex"}};
+  for (const auto& [button, link] : links) {
+    const std::string screen = after(out, "tap Canvas/settingspopup/" + button);
+    EXPECT_NE(screen.find("link: " + link), std::string::npos) << screen;
+    EXPECT_NE(screen.find("\nsettingspopup\n"), std::string::npos) << "the settings stay open";
+  }
+  EXPECT_NE(after(out, "tap Canvas/settingspopup/Panel_Account/Button_ChangeName").find("ENTER NEW NAME"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(after(out, "type Canvas/changenamepopup/InputField_NewName \"  New Joe  \"").find("input \"New Joe\""),
+            std::string::npos)
+      << out;
+}

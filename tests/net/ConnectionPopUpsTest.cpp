@@ -27,13 +27,7 @@ class ConnectionPopUpsTest : public nettest::NetworkTest {
   State sceneState() const override { return State::STATE_MAIN_MENU; }
   void SetUp() override {
     NetworkTest::SetUp();
-    frames(0.2);
-    net().RunNetworking();
-    link->Accept();
-    frame();
-    serverSays(MsgType::S_SendVersion_C, {"0.0.0", "True"});
-    frames(0.6);
-    link->sent.clear();
+    handshake();
   }
   void tap(const std::string& path) {
     ASSERT_EQ(UIInput::Tap(path), UIInputResult::Delivered) << path;

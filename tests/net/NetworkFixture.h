@@ -65,6 +65,16 @@ class NetworkTest : public coretest::UIServiceTest {
   void frames(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60.0) frame();
   }
+  // The link accepted and the version handshake answered, with what the client sent so far forgotten.
+  void handshake() {
+    frames(0.2);
+    net().RunNetworking();
+    link->Accept();
+    frame();
+    serverSays(tolvex::NetMsg::MsgType::S_SendVersion_C, {"0.0.0", "True"});
+    frames(0.6);
+    link->sent.clear();
+  }
   // The server's end says something.
   void serverSays(tolvex::NetMsg::MsgType type, const std::vector<std::string>& params) {
     link->Deliver(tolvex::NetMsg::PrepearePackage(type, params).data);

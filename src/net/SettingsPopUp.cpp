@@ -1,7 +1,0 @@
-#include "net/SettingsPopUp.h"
-
-namespace tolvex {
-
-SettingsPopUp::SettingsPopUp() : RootElement("SettingsPopUp") {}
-
-}  // namespace tolvex
