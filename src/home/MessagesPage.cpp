@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 
+#include "competitions/ContestResultPopUp.h"
 #include "content/Client.h"
 #include "content/ContentTables.h"
 #include "content/SpriteContainer.h"
@@ -245,7 +246,20 @@ void MessagesPage::EmailItemPanel::OnClickButtonOpen1() {
     view = true;
     if (const auto page = _page.lock()) page->ResetNewMessageCount();
   }
-  MM::UIManager().ShowPopup(UIElementEnum::POPUP_CONTEST_RESULT);
+  const auto popup =
+      std::dynamic_pointer_cast<ContestResultPopUp>(MM::UIManager().GetElement(UIElementEnum::POPUP_CONTEST_RESULT));
+  const std::shared_ptr<Player> player = MM::PlayerManager().Player();
+  if (popup == nullptr || player == nullptr) {
+    MM::UIManager().ShowPopup(UIElementEnum::POPUP_CONTEST_RESULT);
+    return;
+  }
+  const GlobalMessagePack& mailbox = player->globalMassagesPack;
+  if (msType == GlobalMessageType::CLAIM_MESSAGE) {
+    popup->SetInfo(std::dynamic_pointer_cast<ClaimMessage>(mailbox.GetMessageById(msId, msType)));
+  } else if (!mailbox.packOfTournamentMessages.empty()) {
+    // Looked up again: a newer result may have arrived since the list was built.
+    popup->SetInfo(mailbox.packOfTournamentMessages[0], false);
+  }
 }
 
 // ---- Voicemail items -------------------------------------------------------------------------------

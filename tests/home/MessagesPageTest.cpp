@@ -119,6 +119,22 @@ TEST_F(MessagesPageTest, TheListReadsNewestFirstAndLeavesOutWhatItCannotShow) {
   EXPECT_EQ(emails().back(), "GIFT CARD! VIEW");
   EXPECT_EQ(newCount(), "1 NEW");
   EXPECT_TRUE(shown("contestresultpopup"));
+  // The popup shows that gift card's code, not whatever it showed last.
+  EXPECT_TRUE(at("contestresultpopup/CodeRecievedContainer").ActiveSelf());
+  EXPECT_EQ(text("contestresultpopup/CodeRecievedContainer/CodePanel1/Text_Code"), "A1");
+
+  // The contest result opens the popup on the mailbox's result: no prize, so the no-win panel.
+  engine::GameObject* result = nullptr;
+  for (std::size_t i = 0; i < list.ChildCount(); ++i) {
+    engine::GameObject* headline = list.Child(i)->FindChild("Panel_GoldieMessage/Text_YouWon");
+    if (list.Child(i)->ActiveSelf() && headline->GetComponent<engine::Text>()->PlainText() == "RESULTS")
+      result = list.Child(i);
+  }
+  ASSERT_NE(result, nullptr);
+  ASSERT_EQ(engine::UIInput::Tap(*result->FindChild("Panel_GoldieMessage/Button_Open")),
+            engine::UIInputResult::Delivered);
+  EXPECT_TRUE(at("contestresultpopup/Panel_NoWin").ActiveSelf());
+  EXPECT_FALSE(at("contestresultpopup/CodeRecievedContainer").ActiveSelf());
 }
 
 // OPEN activates the client's bonus and shows the bonus e-mail; the fifth and the tenth opened e-mail each
