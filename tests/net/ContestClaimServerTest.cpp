@@ -19,6 +19,7 @@
 #include "player/Player.h"
 #include "player/Tournament.h"
 #include "player/TournamentMessage.h"
+#include "net/OnlineUiFixture.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -28,36 +29,14 @@ using tolvex::TournamentPrize;
 using tolvex::Enumerators::TournamentPrizeType;
 
 // The contest result popup in the main menu over the real link to the development server on loopback.
-class ContestClaimServerTest : public coretest::UIServiceTest {
+class ContestClaimServerTest : public nettest::OnlineUiTest {
  protected:
   void SetUp() override {
-    UIServiceTest::SetUp();
-    server = std::make_unique<testsupport::TestServer>();
-    auto& settings = tolvex::GameSettings::Current();
-    settings.isUseServer = true;
-    settings.messageKey = testsupport::TestServer::MessageKey;
-    settings.connectionKey = testsupport::TestServer::ConnectionKey;
-    settings.getIP = "127.0.0.1";
-    settings.getPort = server->Port();
-    loadCanvas("MainMenu");
-    client().InitServices();
+    OnlineUiTest::SetUp();
+    startGame("MainMenu");
     MM::StateManager().ChangeApplicationState(tolvex::Enumerators::ApplicationState::STATE_MAIN_MENU);
   }
-  void TearDown() override {
-    client().DestroyInstance();
-    server.reset();
-    UIServiceTest::TearDown();
-  }
-  static tolvex::NetworkManager& net() { return dynamic_cast<tolvex::NetworkManager&>(MM::NetworkManager()); }
-  void frames(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60.0) {
-      server->PumpUntilIdle([] { net().Update(); });
-      frame();
-    }
-    server->PumpUntilIdle([] { net().Update(); });
-  }
 
-  std::unique_ptr<testsupport::TestServer> server;
 };
 
 TEST_F(ContestClaimServerTest, ADoubleTapOnClaimCreditsThePrizeOnce) {

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "net/NetworkManager.h"
 #include "player/Player.h"
+#include "net/OnlineUiFixture.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -28,17 +29,10 @@ using State = tolvex::Enumerators::ApplicationState;
 using Key = tolvex::Enumerators::UIElementEnum;
 
 // Three players the development server holds; the client plays as the second of them over the real link.
-class StandingsOnlineTest : public coretest::UIServiceTest {
+class StandingsOnlineTest : public nettest::OnlineUiTest {
  protected:
   void SetUp() override {
-    UIServiceTest::SetUp();
-    server = std::make_unique<testsupport::TestServer>();
-    auto& settings = tolvex::GameSettings::Current();
-    settings.isUseServer = true;
-    settings.messageKey = testsupport::TestServer::MessageKey;
-    settings.connectionKey = testsupport::TestServer::ConnectionKey;
-    settings.getIP = "127.0.0.1";
-    settings.getPort = server->Port();
+    OnlineUiTest::SetUp();
     const struct {
       const char* name;
       uint64_t cash, crowns;
@@ -49,24 +43,10 @@ class StandingsOnlineTest : public coretest::UIServiceTest {
       stored.record.crown = p.crowns;
       if (std::string(p.name) == "ann") ann = stored.record;
     }
-    loadCanvas("MainMenu");
-    client().InitServices();
+    startGame("MainMenu");
     MM::StateManager().ChangeApplicationState(State::STATE_MAIN_MENU);
     MM::PlayerManager().SetPlayer(std::make_shared<tolvex::Player>(ann));
     MM::DataManager().StorageData().uniqID = *ann.uniqID;
-  }
-  void TearDown() override {
-    client().DestroyInstance();
-    server.reset();
-    UIServiceTest::TearDown();
-  }
-  static tolvex::NetworkManager& net() { return dynamic_cast<tolvex::NetworkManager&>(MM::NetworkManager()); }
-  void frames(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60.0) {
-      server->PumpUntilIdle([] { net().Update(); });
-      frame();
-    }
-    server->PumpUntilIdle([] { net().Update(); });
   }
   // The scene's canvas as the state service loads it before the state begins.
   void enter(const std::string& canvas, State state) {
@@ -90,7 +70,6 @@ class StandingsOnlineTest : public coretest::UIServiceTest {
     return out;
   }
 
-  std::unique_ptr<testsupport::TestServer> server;
   tolvex::Player ann;
 };
 

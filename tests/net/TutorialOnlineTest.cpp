@@ -17,6 +17,7 @@
 #include "home/TutorialPage.h"
 #include "net/NetworkManager.h"
 #include "player/Player.h"
+#include "net/OnlineUiFixture.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -27,33 +28,12 @@ const std::string kPage3 = "tutorialpage/Panel_Page3/";
 
 // The tutorial's name page against the development server on loopback: the server says whether a name is
 // free and creates the account. Both ends are pumped until the link is idle before every frame.
-class TutorialOnlineTest : public coretest::UIServiceTest {
+class TutorialOnlineTest : public nettest::OnlineUiTest {
  protected:
   void SetUp() override {
-    UIServiceTest::SetUp();
-    server = std::make_unique<testsupport::TestServer>();
-    auto& settings = tolvex::GameSettings::Current();
-    settings.isUseServer = true;
-    settings.messageKey = testsupport::TestServer::MessageKey;
-    settings.connectionKey = testsupport::TestServer::ConnectionKey;
-    settings.getIP = "127.0.0.1";
-    settings.getPort = server->Port();
-    loadCanvas("Tutorial");
-    client().InitServices();
+    OnlineUiTest::SetUp();
+    startGame("Tutorial");
     announce(tolvex::Enumerators::ApplicationState::STATE_TUTORIAL);
-  }
-  void TearDown() override {
-    client().DestroyInstance();
-    server.reset();
-    UIServiceTest::TearDown();
-  }
-  static tolvex::NetworkManager& net() { return dynamic_cast<tolvex::NetworkManager&>(MM::NetworkManager()); }
-  void frames(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60.0) {
-      server->PumpUntilIdle([] { net().Update(); });
-      frame();
-    }
-    server->PumpUntilIdle([] { net().Update(); });
   }
   static engine::GameObject& at(const std::string& path) { return *engine::GameObject::Find("Canvas")->FindChild(path); }
   static bool shown(const std::string& path) { return at(path).ActiveInHierarchy(); }
@@ -65,7 +45,6 @@ class TutorialOnlineTest : public coretest::UIServiceTest {
     frames(0.1);
   }
 
-  std::unique_ptr<testsupport::TestServer> server;
 };
 
 TEST_F(TutorialOnlineTest, TheServerChecksTheNameAndCreatesTheAccount) {

@@ -20,6 +20,7 @@
 #include "net/NetworkManager.h"
 #include "player/LogoCompany.h"
 #include "player/Player.h"
+#include "net/OnlineUiFixture.h"
 #include "support/TestServer.h"
 #include "wheel/TradeWheelPage.h"
 
@@ -29,38 +30,16 @@ using tolvex::MM;
 
 // A whole spin against the development server on loopback: the stake and the spin go out as change actions, the
 // server's echo settles the page's result.
-class WheelSpinOnlineTest : public coretest::UIServiceTest {
+class WheelSpinOnlineTest : public nettest::OnlineUiTest {
  protected:
   void SetUp() override {
-    UIServiceTest::SetUp();
-    server = std::make_unique<testsupport::TestServer>();
-    auto& settings = tolvex::GameSettings::Current();
-    settings.isUseServer = true;
-    settings.messageKey = testsupport::TestServer::MessageKey;
-    settings.connectionKey = testsupport::TestServer::ConnectionKey;
-    settings.getIP = "127.0.0.1";
-    settings.getPort = server->Port();
-    loadCanvas("TradeWheel");
-    client().InitServices();
-  }
-  void TearDown() override {
-    client().DestroyInstance();
-    server.reset();
-    UIServiceTest::TearDown();
-  }
-  static tolvex::NetworkManager& net() { return dynamic_cast<tolvex::NetworkManager&>(MM::NetworkManager()); }
-  void frames(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60.0) {
-      server->PumpUntilIdle([] { net().Update(); });
-      frame();
-    }
-    server->PumpUntilIdle([] { net().Update(); });
+    OnlineUiTest::SetUp();
+    startGame("TradeWheel");
   }
   static void tap(const std::string& path) {
     ASSERT_EQ(engine::UIInput::Tap("Canvas/tradewheelpage/" + path), engine::UIInputResult::Delivered) << path;
   }
 
-  std::unique_ptr<testsupport::TestServer> server;
 };
 
 TEST_F(WheelSpinOnlineTest, TheEchoOfTheResultSettlesThePageAndTheServerKeepsTheClientsCash) {
