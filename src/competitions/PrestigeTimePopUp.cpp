@@ -10,7 +10,7 @@
 #include "core/WeakTap.h"
 #include "engine/ui/Button.h"
 #include "player/Player.h"
-#include "trading/IStockMarketManager.h"
+#include "player/IStockMarketManager.h"
 
 namespace tolvex {
 

@@ -7,7 +7,7 @@
 #include "core/UILookup.h"
 #include "core/Utilites.h"
 #include "player/Player.h"
-#include "trading/IStockMarketManager.h"
+#include "player/IStockMarketManager.h"
 #include "trading/WeakTap.h"
 
 namespace tolvex {

@@ -12,7 +12,7 @@
 #include "core/UILookup.h"
 #include "player/Player.h"
 #include "trading/BreakNewsNowPopUp.h"
-#include "trading/IStockMarketManager.h"
+#include "player/IStockMarketManager.h"
 #include "trading/StockPanel.h"
 
 namespace tolvex {

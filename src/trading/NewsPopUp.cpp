@@ -5,7 +5,7 @@
 #include "core/MM.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
-#include "trading/IStockMarketManager.h"
+#include "player/IStockMarketManager.h"
 #include "trading/NewsPanel.h"
 #include "trading/WeakTap.h"
 

@@ -9,7 +9,7 @@
 #include "core/Utilites.h"
 #include "core/WeakTap.h"
 #include "engine/ui/Button.h"
-#include "trading/IStockMarketManager.h"
+#include "player/IStockMarketManager.h"
 #include "trading/StockTexts.h"
 
 namespace tolvex {

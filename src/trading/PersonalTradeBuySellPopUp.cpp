@@ -7,7 +7,7 @@
 #include "core/Utilites.h"
 #include "core/WeakTap.h"
 #include "engine/ui/Image.h"
-#include "trading/IStockMarketManager.h"
+#include "player/IStockMarketManager.h"
 #include "trading/PersonalTradePage.h"
 #include "trading/StockTexts.h"
 

@@ -10,7 +10,7 @@
 #include "core/Utilites.h"
 #include "core/WeakTap.h"
 #include "engine/ui/Button.h"
-#include "trading/IStockMarketManager.h"
+#include "player/IStockMarketManager.h"
 #include "trading/PersonalTradePage.h"
 #include "trading/StockTexts.h"
 #include "trading/TradeMarket.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/Button.h"
 #include "player/ActionParam.h"
 #include "player/Player.h"
-#include "trading/IStockMarketManager.h"
+#include "player/IStockMarketManager.h"
 #include "trading/PersonalTradeBuyPopUp.h"
 #include "trading/PersonalTradeConfirmPopUp.h"
 #include "trading/PersonalTradeSellPopUp.h"

@@ -18,7 +18,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "player/Player.h"
-#include "trading/IStockMarketManager.h"
+#include "player/IStockMarketManager.h"
 #include "trading/StockTexts.h"
 #include "trading/WeakTap.h"
 #include "wheel/NiceInvestingPopUp.h"

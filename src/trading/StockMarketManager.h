@@ -10,7 +10,7 @@
 #include "engine/DateTime.h"
 #include "player/Player.h"
 #include "trading/AwaitedEcho.h"
-#include "trading/IStockMarketManager.h"
+#include "player/IStockMarketManager.h"
 
 namespace tolvex {
 

@@ -12,7 +12,7 @@
 #include "core/UILookup.h"
 #include "engine/ui/Button.h"
 #include "player/Player.h"
-#include "trading/IStockMarketManager.h"
+#include "player/IStockMarketManager.h"
 #include "trading/StockTexts.h"
 #include "trading/WeakTap.h"
 

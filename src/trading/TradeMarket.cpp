@@ -7,7 +7,7 @@
 #include "core/MM.h"
 #include "core/Main.h"
 #include "player/Player.h"
-#include "trading/IStockMarketManager.h"
+#include "player/IStockMarketManager.h"
 #include "trading/StockPanel.h"
 
 namespace tolvex {

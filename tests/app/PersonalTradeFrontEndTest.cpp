@@ -23,7 +23,7 @@
 #include "player/New.h"
 #include "player/Player.h"
 #include "player/Tournament.h"
-#include "trading/IStockMarketManager.h"
+#include "player/IStockMarketManager.h"
 #include "trading/PersonalTradePage.h"
 #include "trading/StockPanel.h"
 #include "wheel/NiceInvestingPopUp.h"

@@ -14,7 +14,7 @@
 #include "engine/DateTime.h"
 #include "player/PlayerManager.h"
 #include "player/GameServicesFixture.h"
-#include "trading/IStockMarketManager.h"
+#include "player/IStockMarketManager.h"
 #include "trading/StockMarketManager.h"
 
 namespace tradingtest {
