@@ -18,7 +18,7 @@ class OnlineUiTest : public coretest::UIServiceTest {
  protected:
   void SetUp() override {
     UIServiceTest::SetUp();
-    server = std::make_unique<testsupport::TestServer>();
+    server = std::make_unique<testsupport::TestServer>(scenario());
     auto& settings = tolvex::GameSettings::Current();
     settings.isUseServer = true;
     settings.messageKey = testsupport::TestServer::MessageKey;
@@ -31,6 +31,8 @@ class OnlineUiTest : public coretest::UIServiceTest {
     server.reset();
     UIServiceTest::TearDown();
   }
+  // The server's scenario file text.
+  virtual std::string scenario() const { return ""; }
   void startGame(const std::string& scene) {
     loadCanvas(scene);
     client().InitServices();
