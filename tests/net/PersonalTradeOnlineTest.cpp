@@ -10,10 +10,10 @@
 #include "core/MM.h"
 #include "core/StorageData.h"
 #include "engine/ObjectPath.h"
-#include "engine/TimeSpan.h"
 #include "engine/input/UIInput.h"
 #include "engine/ui/Text.h"
 #include "net/OnlineUiFixture.h"
+#include "player/Parser.h"
 #include "player/Player.h"
 #include "support/TestServer.h"
 
@@ -39,10 +39,14 @@ TEST_F(PersonalTradeOnlineTest, BuyingTenSharesIsChargedOnceOnBothEnds) {
   stored.record.tolvexCash = 1000;
   stored.record.vials = 10;
   stored.record.isCanTrade = true;
-  // The prices stand still for the test.
-  for (tolvex::Stock& stock : stored.record.stocks) stock.nextStepTime = start + engine::TimeSpan(30, 0, 0, 0);
+  // The prices stand still for the test, whatever the server's clock says.
+  for (tolvex::Stock& stock : stored.record.stocks) stock.nextStepTime = engine::DateTime(2100, 1, 1, 0, 0, 0);
   stored.record.stocks[2].sharesPrice = 6.0f;
   stored.record.stocks[2].sharesCount = 0;
+  // The record is read back from its texts.
+  stored.record.TolvexCash = tolvex::Parser::Parse(stored.record.tolvexCash);
+  stored.record.Vials = tolvex::Parser::Parse(stored.record.vials);
+  stored.record.Stocks = tolvex::Parser::Parse(stored.record.stocks, tolvex::Player::TwinLevel);
   const std::string id = *stored.record.uniqID;
   startGame("PersonalTrade");
   MM::PlayerManager().SetPlayer(std::make_shared<tolvex::Player>(stored.record));

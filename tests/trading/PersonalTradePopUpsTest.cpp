@@ -138,7 +138,7 @@ TEST_F(PersonalTradePopUpsTest, BuyingTenSharesChargesAndBooksTheSamePriceAndClo
 }
 
 // With a server the cash and the vials change on the echo: until then the record still shows the money spent.
-TEST_F(PersonalTradePopUpsTest, RepeatedTapsBeforeTheEchoCannotSpendTheSameCashTwice) {
+TEST_F(PersonalTradePopUpsTest, RepeatedTapsOrOtherEchoesBeforeTheTradesOwnCannotSpendTheSameCashTwice) {
   build(true);
   player().tolvexCash = 100;
   hold(0, 8.0f, 0.0f);
@@ -151,9 +151,21 @@ TEST_F(PersonalTradePopUpsTest, RepeatedTapsBeforeTheEchoCannotSpendTheSameCashT
   tap(trade);
   tap(trade);
   tap(trade);
-  EXPECT_EQ(namesOf(takeQueued(false)), (std::vector<std::string>{"ChangeVials", "ChangeTolvexCash", "ChangeStock"}));
+  const std::vector<tolvex::SyncData> queued = takeQueued(false);
+  EXPECT_EQ(namesOf(queued), (std::vector<std::string>{"ChangeVials", "ChangeTolvexCash", "ChangeStock"}));
   EXPECT_EQ(player().stocks[2].sharesCount, 12u);
   EXPECT_TRUE(shown(kStep + "Panel_NotEnaughCash"));
+
+  // Another feature's cash and vial echoes arriving first settle nothing of the trade.
+  players().PlayerDataWasSync({"ChangeTolvexCash", std::vector<std::string>{"50", "1"}});
+  players().PlayerDataWasSync({"ChangeVials", std::vector<std::string>{"3", "1"}});
+  tap(trade);  // 150 in the record, 96 of it still on its way out
+  EXPECT_TRUE(takeQueued(false).empty());
+  for (const tolvex::SyncData& data : queued) players().PlayerDataWasSync(data);
+  EXPECT_EQ(player().tolvexCash, 54u);
+  hold(12, 4.0f, 8.0f);
+  tap(trade);  // settled: the 12 shares now cost 48 of the 54
+  EXPECT_EQ(namesOf(takeQueued(false)), (std::vector<std::string>{"ChangeVials", "ChangeTolvexCash", "ChangeStock"}));
 }
 
 TEST_F(PersonalTradePopUpsTest, BuySliderCutsToWholeSharesAndIgnoresAmountsPastSixtyFourBits) {
@@ -208,32 +220,6 @@ TEST_F(PersonalTradePopUpsTest, SellingMoreThanHeldSellsTheHoldingAndAllSoldClea
   EXPECT_EQ(plain(kResult + "Text_BuySharesScore"), "YOU SOLD 4 SHARES");
   EXPECT_EQ(plain(kResult + "Text_Total"), "YOU MADE");
   EXPECT_EQ(plain(kResult + "Text_TotalScore"), "+$6");
-}
-
-// Another feature's cash echo arriving before the trade's own settles nothing of the trade.
-TEST_F(PersonalTradePopUpsTest, AnotherFeaturesEchoLeavesTheAwaitedTradeCounted) {
-  build(true);
-  player().tolvexCash = 100;
-  hold(0, 8.0f, 0.0f);
-  openChooser();
-  tap(kChooser + "Button_Buy");
-  slide(kBuy + "Slider", 12);
-  tap(kBuy + "Button_Buy");
-  const std::string trade = kStep + "Panel_ClientBuySell/Panel_ButtonBuySell/Button_BuySell";
-  tap(trade);
-  const std::vector<tolvex::SyncData> queued = takeQueued(false);
-  ASSERT_EQ(namesOf(queued), (std::vector<std::string>{"ChangeVials", "ChangeTolvexCash", "ChangeStock"}));
-  players().PlayerDataWasSync({"ChangeTolvexCash", std::vector<std::string>{"50", "1"}});
-  players().PlayerDataWasSync({"ChangeVials", std::vector<std::string>{"3", "1"}});
-  tap(trade);  // 150 in the record, 96 of it still on its way out
-  EXPECT_TRUE(takeQueued(false).empty());
-  EXPECT_TRUE(shown(kStep + "Panel_NotEnaughCash"));
-  for (const tolvex::SyncData& data : queued) players().PlayerDataWasSync(data);
-  EXPECT_EQ(player().tolvexCash, 54u);
-  hold(12, 4.0f, 8.0f);
-  player().tolvexCash = 60;
-  tap(trade);  // settled: the 12 shares now cost 48 of the 60
-  EXPECT_EQ(namesOf(takeQueued(false)), (std::vector<std::string>{"ChangeVials", "ChangeTolvexCash", "ChangeStock"}));
 }
 
 TEST_F(PersonalTradePopUpsTest, TheResultRearmsTheNextItemOffersAndClosingFliesTheNotesAndPinsTheCash) {
