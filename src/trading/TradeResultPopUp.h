@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "core/CloseOnFade.h"
 #include "core/UIElement.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "core/CloseOnFade.h"
 #include "core/Subscriptions.h"
