@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/EnumeratorsUI.h"
+#include "core/IDataManager.h"
+#include "core/IPlayerManager.h"
+#include "core/IStateManager.h"
+#include "core/IUIManager.h"
+#include "core/MM.h"
+#include "core/StorageData.h"
+#include "engine/DataDirectory.h"
+#include "engine/ObjectPath.h"
+#include "engine/input/UIInput.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "net/CodePopUp.h"
+#include "net/OnlineUiFixture.h"
+#include "player/Player.h"
+
+namespace {
+
+using tolvex::MM;
+using UIKey = tolvex::Enumerators::UIElementEnum;
+using State = tolvex::Enumerators::ApplicationState;
+
+const std::string kLinkCode = "Canvas/retrievedatapopup/Panel_Cloud/Panel_Buttons/Button_LinkCode";
+const std::string kCode = "Canvas/codepopup/";
+
+// The device transfer against the development server on loopback: the old device shows the server's code, then a
+// second install with a data directory of its own types it and becomes the same player.
+class DeviceTransferOnlineTest : public nettest::OnlineUiTest {
+ protected:
+  void tap(const std::string& path) {
+    ASSERT_EQ(engine::UIInput::Tap(path), engine::UIInputResult::Delivered) << path;
+    frames(0.1);
+  }
+  void type(const std::string& code) {
+    ASSERT_EQ(engine::UIInput::EnterText(kCode + "Panel_New/InputField_Code", code), engine::UIInputResult::Delivered);
+    frames(0.1);
+  }
+  static std::string text(const std::string& path) {
+    return engine::FindObjectByPath(path)->GetComponent<engine::Text>()->GetText();
+  }
+  static std::string fieldText() {
+    return engine::FindObjectByPath(kCode + "Panel_New/InputField_Code")->GetComponent<engine::InputField>()->GetText();
+  }
+  // A game in `state`, its link up; `player` is the account this device holds, if any.
+  void launch(const std::string& scene, State state, const tolvex::Player* player = nullptr) {
+    startGame(scene);
+    if (player != nullptr) {
+      MM::PlayerManager().SetPlayer(std::make_shared<tolvex::Player>(*player));
+      MM::DataManager().StorageData().uniqID = *player->uniqID;
+      net().RunNetworking();
+    }
+    MM::StateManager().Load(false);
+    MM::StateManager().ChangeApplicationState(state);
+    frames(1.0);
+    ASSERT_TRUE(net().IsConnected());
+  }
+};
+
+TEST_F(DeviceTransferOnlineTest, TheNewDeviceTypesTheOldDevicesCodeAndBecomesTheSamePlayer) {
+  auto& stored = server->Server().Players().Create("ann", engine::DateTime(2026, 5, 4, 10, 0, 0));
+  const std::string id = *stored.record.uniqID;
+  launch("MainMenu", State::STATE_MAIN_MENU, &stored.record);
+  ASSERT_EQ(MM::PlayerManager().Player()->uniqID, id);
+  MM::UIManager().ShowPopup(UIKey::POPUP_RETRIEVE_DATA);
+  tap(kLinkCode);
+  tap("Canvas/newolddevicepopup/Button_OldDevice");
+  const std::string code = text(kCode + "Panel_Old/Image_TextBack/Text_Code");
+  ASSERT_EQ(code.size(), tolvex::CodePopUp::CodeLength) << code;
+  EXPECT_EQ(text(kCode + "Panel_Old/Text_Timer"), "90");
+  client().DestroyInstance();
+
+  // Another install: its own data directory, no account yet, so it starts in the tutorial.
+  engine::DataDirectory::Set((dataDirectory / "new-device").string());
+  launch("Tutorial", State::STATE_TUTORIAL);
+  ASSERT_EQ(MM::DataManager().StorageData().uniqID, "");
+  MM::UIManager().ShowPopup(UIKey::POPUP_RETRIEVE_DATA);
+  tap(kLinkCode);
+  std::string wrong = code;
+  wrong[0] = wrong[0] == 'A' ? 'B' : 'A';
+  type(wrong);
+  tap(kCode + "Panel_New/Button_Done");
+  EXPECT_EQ(fieldText(), "You entered wrong code");
+  EXPECT_EQ(MM::StateManager().AppState(), State::STATE_TUTORIAL);
+
+  type(code);
+  tap(kCode + "Panel_New/Button_Done");
+  EXPECT_EQ(MM::StateManager().AppState(), State::STATE_MAIN_MENU);
+  EXPECT_EQ(MM::PlayerManager().Player()->uniqID, id);
+  EXPECT_EQ(MM::PlayerManager().Player()->name, "ann");
+  EXPECT_EQ(MM::DataManager().StorageData().uniqID, id);
+  EXPECT_TRUE(MM::DataManager().StorageData().isTutorComplete);
+
+  // The code moved the player once.
+  MM::StateManager().ChangeApplicationState(State::STATE_TUTORIAL);
+  MM::UIManager().ShowPopup(UIKey::POPUP_RETRIEVE_DATA);
+  tap(kLinkCode);
+  type(code);
+  tap(kCode + "Panel_New/Button_Done");
+  EXPECT_EQ(fieldText(), "You entered wrong code");
+}
+
+}  // namespace
