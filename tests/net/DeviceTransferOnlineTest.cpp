@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "net/CodePopUp.h"
 #include "net/OnlineUiFixture.h"
+#include "platform/SdkScript.h"
 #include "player/Player.h"
 
 namespace {
@@ -27,6 +28,7 @@ using UIKey = tolvex::Enumerators::UIElementEnum;
 using State = tolvex::Enumerators::ApplicationState;
 
 const std::string kLinkCode = "Canvas/retrievedatapopup/Panel_Cloud/Panel_Buttons/Button_LinkCode";
+const std::string kGamesAccount = "Canvas/retrievedatapopup/Panel_Cloud/Panel_Buttons/Button_GC_GPGacc";
 const std::string kCode = "Canvas/codepopup/";
 
 // The device transfer against the development server on loopback: the old device shows the server's code, then a
@@ -46,6 +48,10 @@ class DeviceTransferOnlineTest : public nettest::OnlineUiTest {
   }
   static std::string fieldText() {
     return engine::FindObjectByPath(kCode + "Panel_New/InputField_Code")->GetComponent<engine::InputField>()->GetText();
+  }
+  void moveToAnotherDevice() {
+    client().DestroyInstance();
+    engine::DataDirectory::Set((dataDirectory / "new-device").string());
   }
   // A game in `state`, its link up; `player` is the account this device holds, if any.
   void launch(const std::string& scene, State state, const tolvex::Player* player = nullptr) {
@@ -73,10 +79,8 @@ TEST_F(DeviceTransferOnlineTest, TheNewDeviceTypesTheOldDevicesCodeAndBecomesThe
   const std::string code = text(kCode + "Panel_Old/Image_TextBack/Text_Code");
   ASSERT_EQ(code.size(), tolvex::CodePopUp::CodeLength) << code;
   EXPECT_EQ(text(kCode + "Panel_Old/Text_Timer"), "90");
-  client().DestroyInstance();
-
   // Another install: its own data directory, no account yet, so it starts in the tutorial.
-  engine::DataDirectory::Set((dataDirectory / "new-device").string());
+  moveToAnotherDevice();
   launch("Tutorial", State::STATE_TUTORIAL);
   ASSERT_EQ(MM::DataManager().StorageData().uniqID, "");
   MM::UIManager().ShowPopup(UIKey::POPUP_RETRIEVE_DATA);
@@ -103,6 +107,32 @@ TEST_F(DeviceTransferOnlineTest, TheNewDeviceTypesTheOldDevicesCodeAndBecomesThe
   type(code);
   tap(kCode + "Panel_New/Button_Done");
   EXPECT_EQ(fieldText(), "You entered wrong code");
+}
+
+// The games account linked in the main menu is kept by the server, and signing in with it on a new install
+// restores that player.
+TEST_F(DeviceTransferOnlineTest, AGamesAccountLinkedInTheMenuRestoresThePlayerOnAnotherDevice) {
+  engine::SdkScript& script = engine::SdkScript::Current();
+  script.games = engine::SdkScript::SignIn::User;
+  script.gamesUserName = "Ann";
+  script.gamesUserId = "G-7";
+  auto& stored = server->Server().Players().Create("ann", engine::DateTime(2026, 5, 4, 10, 0, 0));
+  const std::string id = *stored.record.uniqID;
+  launch("MainMenu", State::STATE_MAIN_MENU, &stored.record);
+  MM::UIManager().ShowPopup(UIKey::POPUP_RETRIEVE_DATA);
+  tap(kGamesAccount);
+  frames(0.5);
+  EXPECT_EQ(server->Server().Players().Find(id)->record.androidID, "G-7");
+  EXPECT_EQ(MM::PlayerManager().Player()->androidID, "G-7");
+
+  moveToAnotherDevice();
+  launch("Tutorial", State::STATE_TUTORIAL);
+  MM::UIManager().ShowPopup(UIKey::POPUP_RETRIEVE_DATA);
+  tap(kGamesAccount);
+  frames(0.5);
+  EXPECT_EQ(MM::StateManager().AppState(), State::STATE_MAIN_MENU);
+  EXPECT_EQ(MM::PlayerManager().Player()->uniqID, id);
+  EXPECT_EQ(MM::DataManager().StorageData().uniqID, id);
 }
 
 }  // namespace
