@@ -246,7 +246,6 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
       const StoredPlayer* player = _players.FindByMail(field(f, 0));
       const bool ok = player != nullptr && !player->passwordHash.empty() &&
                       PasswordHash::Matches(field(f, 1), player->passwordHash);
-      if (ok) state.playerId = *player->record.uniqID;
       answer(peer, MsgType::S_LogInByEmailResult_C, ok ? block(kTrue, *player) : Fields{kFalse});
       break;
     }

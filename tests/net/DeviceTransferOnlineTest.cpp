@@ -49,9 +49,10 @@ class DeviceTransferOnlineTest : public nettest::OnlineUiTest {
   static std::string fieldText() {
     return engine::FindObjectByPath(kCode + "Panel_New/InputField_Code")->GetComponent<engine::InputField>()->GetText();
   }
+  // Another install: a data directory of its own and a connection of its own.
   void moveToAnotherDevice() {
     client().DestroyInstance();
-    engine::DataDirectory::Set((dataDirectory / "new-device").string());
+    engine::DataDirectory::Set((dataDirectory / ("device-" + std::to_string(++_devices))).string());
   }
   // A game in `state`, its link up; `player` is the account this device holds, if any.
   void launch(const std::string& scene, State state, const tolvex::Player* player = nullptr) {
@@ -66,6 +67,9 @@ class DeviceTransferOnlineTest : public nettest::OnlineUiTest {
     frames(1.0);
     ASSERT_TRUE(net().IsConnected());
   }
+
+ private:
+  int _devices = 0;
 };
 
 TEST_F(DeviceTransferOnlineTest, TheNewDeviceTypesTheOldDevicesCodeAndBecomesTheSamePlayer) {
@@ -79,7 +83,7 @@ TEST_F(DeviceTransferOnlineTest, TheNewDeviceTypesTheOldDevicesCodeAndBecomesThe
   const std::string code = text(kCode + "Panel_Old/Image_TextBack/Text_Code");
   ASSERT_EQ(code.size(), tolvex::CodePopUp::CodeLength) << code;
   EXPECT_EQ(text(kCode + "Panel_Old/Text_Timer"), "90");
-  // Another install: its own data directory, no account yet, so it starts in the tutorial.
+  // No account on the new device yet, so it starts in the tutorial.
   moveToAnotherDevice();
   launch("Tutorial", State::STATE_TUTORIAL);
   ASSERT_EQ(MM::DataManager().StorageData().uniqID, "");
@@ -87,11 +91,20 @@ TEST_F(DeviceTransferOnlineTest, TheNewDeviceTypesTheOldDevicesCodeAndBecomesThe
   tap(kLinkCode);
   std::string wrong = code;
   wrong[0] = wrong[0] == 'A' ? 'B' : 'A';
-  type(wrong);
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    type(wrong);
+    tap(kCode + "Panel_New/Button_Done");
+    EXPECT_EQ(fieldText(), "You entered wrong code");
+  }
+  type(code);
   tap(kCode + "Panel_New/Button_Done");
-  EXPECT_EQ(fieldText(), "You entered wrong code");
+  EXPECT_EQ(fieldText(), "You entered wrong code") << "a connection that guessed five times guesses no more";
   EXPECT_EQ(MM::StateManager().AppState(), State::STATE_TUTORIAL);
 
+  moveToAnotherDevice();
+  launch("Tutorial", State::STATE_TUTORIAL);
+  MM::UIManager().ShowPopup(UIKey::POPUP_RETRIEVE_DATA);
+  tap(kLinkCode);
   type(code);
   tap(kCode + "Panel_New/Button_Done");
   EXPECT_EQ(MM::StateManager().AppState(), State::STATE_MAIN_MENU);

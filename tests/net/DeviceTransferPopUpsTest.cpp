@@ -42,21 +42,12 @@ class DeviceTransferPopUpTest : public nettest::PlatformServiceTest {
  protected:
   void SetUp() override {
     PlatformServiceTest::SetUp();
-    script().games = SignIn::User;
-    script().gamesUserName = "Ann";
-    script().gamesUserId = "G-7";
-    script().social = SignIn::User;
-    script().socialUserId = "fb-1";
+    scriptSignedInUsers();
   }
   void open(const std::string& scene) {
     start(scene, true);
     MM::DataManager().StorageData().uniqID = "P-123";
     MM::UIManager().ShowPopup(UIKey::POPUP_RETRIEVE_DATA);
-  }
-  void connect() {
-    net().RunNetworking();
-    link->Accept();
-    frames(1.0);
   }
   void tap(const std::string& path) {
     ASSERT_EQ(UIInput::Tap(path), UIInputResult::Delivered) << path;
