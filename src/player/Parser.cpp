@@ -80,7 +80,7 @@ std::string Parser::Parse(std::nullptr_t, int level) {
 void Parser::ParseColor(std::string& out, const engine::Color& color, int level) {
   const float channels[] = {color.r, color.g, color.b, color.a};
   for (int i = 0; i < 4; ++i) {
-    if (i > 0) out += separator(level + 1);
+    if (i > 0) appendShort(out, separator(level + 1));
     appendInteger(out, static_cast<int>(channelByte(channels[i])));
   }
 }

@@ -96,7 +96,7 @@ class Parser {
     if (record == nullptr) return writeNull(out, suffix);
     bool first = true;
     ForEachWrittenField<R>([&](const auto& field) {
-      if (!first) out += separator(level + 1);
+      if (!first) appendShort(out, separator(level + 1));
       first = false;
       write(out, field.Get(*record), level + 1);
     });
@@ -106,7 +106,7 @@ class Parser {
   static void ParseList(std::string& out, const std::vector<T>* list, int level, std::string_view suffix = {}) {
     if (list == nullptr) return writeNull(out, suffix);
     for (std::size_t i = 0; i < list->size(); ++i) {
-      if (i > 0) out += separator(level + 1);
+      if (i > 0) appendShort(out, separator(level + 1));
       const T& element = (*list)[i];
       if constexpr (isNullValue<T>) {
         // A list of one null element must differ from a null list.
@@ -126,10 +126,10 @@ class Parser {
     if (dictionary == nullptr) return writeNull(out, suffix);
     bool first = true;
     for (const auto& [key, value] : *dictionary) {
-      if (!first) out += separator(level + 1);
+      if (!first) appendShort(out, separator(level + 1));
       first = false;
       writeKey(out, key);
-      out += separator(level + 1);
+      appendShort(out, separator(level + 1));
       write(out, value, level + 1);
     }
   }
@@ -497,7 +497,12 @@ class Parser {
   static void appendInteger(std::string& out, I value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    appendShort(out, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+  }
+
+  // A few bytes, one by one: cheaper than a call to copy them.
+  static void appendShort(std::string& out, std::string_view bytes) {
+    for (const char c : bytes) out.push_back(c);
   }
 
   static void writeNull(std::string& out, std::string_view suffix) {
