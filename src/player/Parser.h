@@ -314,11 +314,7 @@ class Parser {
         }
         return end_;
       }
-      // Most values are a few bytes long: the first bytes are looked at one by one, the rest with memchr.
-      const char* p = at_;
-      for (const char* const near = at_ + std::min<std::ptrdiff_t>(16, end_ - at_); p < near; ++p)
-        if (static_cast<unsigned char>(*p) == kLead && endsAt(p, level)) return p;
-      for (; p < end_; ++p) {
+      for (const char* p = at_; p < end_; ++p) {
         p = static_cast<const char*>(std::memchr(p, kLead, static_cast<std::size_t>(end_ - p)));
         if (p == nullptr) return end_;
         if (endsAt(p, level)) return p;
@@ -497,10 +493,10 @@ class Parser {
   static void appendInteger(std::string& out, I value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    appendShort(out, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+    out.append(buffer, result.ptr);
   }
 
-  // A few bytes, one by one: cheaper than a call to copy them.
+  // A separator, byte by byte: cheaper than a call to copy three bytes.
   static void appendShort(std::string& out, std::string_view bytes) {
     for (const char c : bytes) out.push_back(c);
   }
