@@ -13,6 +13,7 @@
 #include "core/INetworkManager.h"
 #include "core/IPlayerManager.h"
 #include "core/MM.h"
+#include "core/TextSeparators.h"
 #include "engine/Engine.h"
 #include "engine/FakeHttpClient.h"
 #include "net/NetworkManager.h"
@@ -33,9 +34,6 @@ namespace {
 //   server start        starts it again on the same port
 // Online, both ends are pumped until the link is idle before every frame, so the game runs on virtual time and
 // the tour waits for nothing on the wall clock.
-// What separates the fields of a whole record in its text.
-constexpr std::string_view kFieldMark = "\u2600";
-
 class Tour {
  public:
   explicit Tour(std::string name) : _name(std::move(name)) {}
@@ -73,10 +71,12 @@ class Tour {
     }
     if (line == "server stop") {
       server().Stop();
+      _serverStopped = true;
       return true;
     }
     if (line == "server start") {
       server().Start();
+      _serverStopped = false;
       return true;
     }
     if (!_session) {
@@ -138,6 +138,7 @@ class Tour {
   void expectSynced() {
     const auto player = tolvex::MM::PlayerManager().Player();
     ASSERT_TRUE(player && player->uniqID) << where() << ": the game has no player of the server's";
+    ASSERT_FALSE(_serverStopped) << where() << ": the server is stopped";
     const auto* stored = server().Server().Players().Find(*player->uniqID);
     ASSERT_NE(stored, nullptr) << where() << ": the server does not know " << *player->uniqID;
     // The simulated market's prices move on in the game between the movements it proposes to the server, so
@@ -150,7 +151,8 @@ class Tour {
     while (at < server.size() && at < game.size() && server[at] == game[at]) ++at;
     const std::size_t from = at < 60 ? 0 : at - 60;
     std::size_t field = 0;
-    for (std::size_t i = server.find(kFieldMark); i < at; i = server.find(kFieldMark, i + 1)) ++field;
+    const std::string_view mark = tolvex::kParserSeparators[0];  // between the fields of a whole record
+    for (std::size_t i = server.find(mark); i < at; i = server.find(mark, i + 1)) ++field;
     ADD_FAILURE() << where() << ": the server's player differs from the game's in field " << field << "\nserver: "
                   << server.substr(from, 160) << "\ngame:   " << game.substr(from, 160);
   }
@@ -197,8 +199,32 @@ class Tour {
   std::unique_ptr<testsupport::TestServer> _server;
   std::unique_ptr<tolvex::AppSession> _session;
   bool _online = false;
+  bool _serverStopped = false;
   std::string _printed;
 };
+
+// The README's tour shows the first screens of the offline first run as the game prints them.
+TEST(Tours, TheReadmeShowsWhatTheGamePrints) {
+  std::ifstream readme(std::string(TOLVEX_TOURS) + "/../../README.md");
+  ASSERT_TRUE(readme);
+  const std::string command = "    printf 'wait 4\\nwait 4\\ntap\\n' | build/tolvex --offline --seed 36";
+  std::string line, shown;
+  while (std::getline(readme, line) && line.rfind(command, 0) != 0) {
+  }
+  ASSERT_FALSE(readme.eof()) << "the README shows no tour";
+  std::getline(readme, line);  // the blank line after the command
+  while (std::getline(readme, line) && (line.empty() || line.rfind("    ", 0) == 0))
+    shown += (line.empty() ? "" : line.substr(4)) + "\n";
+
+  const apptest::DataDirectory data;
+  std::string error;
+  const auto options = tolvex::ParseAppOptions({"--offline", "--seed", "36", "--data-dir", data.Path()}, error);
+  ASSERT_TRUE(options) << error;
+  std::istringstream in("wait 4\nwait 4\ntap\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(tolvex::RunApp(*options, in, false, out, err, std::make_shared<engine::FakeHttpClient>()), 0) << err.str();
+  EXPECT_EQ(shown, out.str());
+}
 
 TEST(Tours, OfflineFirstRun) { Tour("offline-first-run.tour").Play(); }
 TEST(Tours, OnlineFirstRun) { Tour("online-first-run.tour").Play(); }
