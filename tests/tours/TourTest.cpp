@@ -79,8 +79,8 @@ class Tour {
       _serverStopped = false;
       return true;
     }
-    if (!_session) {
-      ADD_FAILURE() << where() << ": a command before launch";
+    if (!_session || _session->Engine().HasQuit()) {
+      ADD_FAILURE() << where() << ": a command while no game runs (launch first)";
       return false;
     }
     std::ostringstream out, err;
