@@ -12,6 +12,7 @@
 #include "platform/EnetLink.h"
 #include "player/IFCTitleHolders.h"
 #include "player/Parser.h"
+#include "player/PlayerTwins.h"
 #include "PasswordHash.h"
 #include "Standings.h"
 #include "player/RealTimeStock.h"
@@ -152,6 +153,8 @@ GameServer::Fields GameServer::block(std::string head, const StoredPlayer& playe
   PlayerDataBlock data;
   data.serverTime = utcNow();
   data.player = std::make_shared<tolvex::Player>(player.record);
+  // The game reads a sent player from its twins, which the change actions applied here have not moved.
+  WriteTwins(*data.player);
   data.player->password = player.passwordHash.empty() ? std::string() : std::string(PlayerStore::PasswordMarker);
   data.clients = tables.clientTable.client;
   data.items.assign(tables.itemTable.items.begin(), tables.itemTable.items.end());

@@ -1,6 +1,9 @@
 #include "AppOptions.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 
 #include "CommandParsing.h"
@@ -18,13 +21,27 @@ const char* AppUsage() {
          "  --config FILE     read the game's configuration from FILE\n"
          "  --server HOST:PORT  play against the game server at HOST:PORT\n"
          "  --offline         play without a game server\n"
-         "  --clock real|virtual  frames on the wall clock or on virtual time (default: real with --server)\n"
+         "  --clock real|virtual  frames on the wall clock or on virtual time\n"
+         "                    (default: real with --server or when typed at a terminal)\n"
+         "  --seed N          seed the game's random draws, so that a run plays again the same\n"
          "  --debug           show the developer log\n"
          "  --local-time \"YYYY-MM-DD HH:MM\"  the device's local time at start (default: 2026-01-01 12:00)\n"
          "  --help            show this text\n"
          "commands: tap [N|PATH], type N|PATH TEXT, slide N|PATH VALUE, toggle N|PATH, back,\n"
-         "          wait SECONDS, screen, quit\n";
+         "          wait SECONDS, screen, help, quit\n";
 }
+
+namespace {
+
+std::optional<uint32_t> ParseSeed(const std::string& text) {
+  uint64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value > std::numeric_limits<uint32_t>::max())
+    return std::nullopt;
+  return static_cast<uint32_t>(value);
+}
+
+}  // namespace
 
 std::optional<engine::DateTime> ParseLocalTime(const std::string& text) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
@@ -46,7 +63,6 @@ std::optional<engine::DateTime> ParseLocalTime(const std::string& text) {
 
 std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::string& error) {
   AppOptions options;
-  std::optional<bool> realTime;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -93,7 +109,7 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         error = "option --clock needs real or virtual";
         return std::nullopt;
       }
-      realTime = clock == "real";
+      options.realTime = clock == "real";
     } else if (a == "--offline") {
       options.configuration.offline = true;
     } else if (a == "--local-time") {
@@ -104,6 +120,15 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         error = "option --local-time needs a date and time \"YYYY-MM-DD HH:MM\"";
         return std::nullopt;
       }
+    } else if (a == "--seed") {
+      std::string text;
+      if (!value(text)) return std::nullopt;
+      const auto seed = ParseSeed(text);
+      if (!seed) {
+        error = "option --seed needs a whole number from 0 to 4294967295";
+        return std::nullopt;
+      }
+      options.configuration.seed = *seed;
     } else if (a == "--debug") {
       options.configuration.debug = true;
     } else {
@@ -115,8 +140,11 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
     error = "options --offline and --server exclude each other";
     return std::nullopt;
   }
-  options.realTime = realTime.value_or(options.configuration.server.has_value());
   return options;
+}
+
+bool AppOptions::RunsOnRealTime(bool interactive) const {
+  return realTime.value_or(interactive || configuration.server.has_value());
 }
 
 }  // namespace tolvex

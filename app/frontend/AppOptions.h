@@ -19,11 +19,15 @@ struct AppOptions {
   bool help = false;
   // The device's local date and time when the run starts (the virtual clock runs on from it).
   std::optional<engine::DateTime> localTime;
-  // Frames on the wall clock rather than on virtual time; real by default with a server, whose clock the
-  // game follows.
-  bool realTime = false;
+  // Frames on the wall clock rather than on virtual time (--clock); unset: see RunsOnRealTime.
+  std::optional<bool> realTime;
   // --config, --server, --offline, --debug
   ConfigurationOptions configuration;
+
+  // Whether the run's frames follow the wall clock: as --clock says, else real with a server (whose clock the
+  // game follows) and for a person typing at a terminal (time passes between commands, as a player expects);
+  // a script offline stays on virtual time, so it plays the same every run.
+  bool RunsOnRealTime(bool interactive) const;
 };
 
 // Parses the arguments (without the program name). On a bad option, returns nothing and sets

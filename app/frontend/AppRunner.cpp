@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "TextFrontEnd.h"
 #include "game/GameHost.h"
 #include "engine/DataDirectory.h"
 #include "engine/Engine.h"
@@ -13,34 +12,28 @@ namespace tolvex {
 
 namespace {
 
-// Installs the settings store for the run and takes it away on every way out.
-class SettingsInstance {
- public:
-  explicit SettingsInstance(engine::SettingsStore& store) { engine::SettingsStore::SetInstance(&store); }
-  ~SettingsInstance() { engine::SettingsStore::SetInstance(nullptr); }
-  SettingsInstance(const SettingsInstance&) = delete;
-  SettingsInstance& operator=(const SettingsInstance&) = delete;
-};
+std::unique_ptr<engine::SettingsStore> openSettings(const AppOptions& options) {
+  engine::DataDirectory::Configure("tolvex", "TOLVEX_DATA_DIR");
+  if (!options.dataDirectory.empty()) engine::DataDirectory::Set(options.dataDirectory);
+  // Found only at the end, a run's progress would be lost with nothing said; so the start stops.
+  engine::DataDirectory::RequireWritable();
+  auto settings = std::make_unique<engine::SettingsStore>(engine::DataDirectory::File("settings"));
+  engine::SettingsStore::SetInstance(settings.get());
+  return settings;
+}
 
 }  // namespace
 
-int RunApp(const AppOptions& options, std::istream& in, bool interactive, std::ostream& out, std::ostream& err,
-           std::shared_ptr<engine::HttpClient> http) {
+AppSession::AppSession(const AppOptions& options, bool interactive, std::shared_ptr<engine::HttpClient> http)
+    : _settings(openSettings(options)) {
   try {
-    engine::DataDirectory::Configure("tolvex", "TOLVEX_DATA_DIR");
-    if (!options.dataDirectory.empty()) engine::DataDirectory::Set(options.dataDirectory);
-    // Found only at the end, a run's progress would be lost with nothing said; so the start stops.
-    engine::DataDirectory::RequireWritable();
-    engine::SettingsStore settings(engine::DataDirectory::File("settings"));
-    SettingsInstance installed(settings);
-
     engine::EngineOptions engineOptions;
     engineOptions.assetsDirectory = TOLVEX_ASSETS_DIR;
-    engineOptions.virtualTime = !options.realTime;
+    engineOptions.virtualTime = !options.RunsOnRealTime(interactive);
     if (options.localTime) engineOptions.virtualLocalStart = *options.localTime;
-    engine::Engine eng(engineOptions);
-    GameHost host(eng, options.configuration, std::move(http));
-    eng.LoadFirstScene(options.scene);
+    _engine = std::make_unique<engine::Engine>(engineOptions);
+    _host = std::make_unique<GameHost>(*_engine, options.configuration, std::move(http));
+    _engine->LoadFirstScene(options.scene);
 
     FrontEndOptions frontEnd;
     frontEnd.settleSeconds = options.settleSeconds;
@@ -48,10 +41,34 @@ int RunApp(const AppOptions& options, std::istream& in, bool interactive, std::o
     frontEnd.interactive = interactive;
     // A touch during a full-screen movie ends the movie and reaches no control.
     frontEnd.onTap = [] { return engine::VideoPlayer::Current().Skip(); };
-    TextFrontEnd game(eng, frontEnd);
-    const int status = game.Run(in, out, err);
-    settings.Save();
-    return status;
+    _frontEnd = std::make_unique<TextFrontEnd>(*_engine, frontEnd);
+  } catch (...) {
+    _host.reset();
+    _engine.reset();
+    engine::SettingsStore::SetInstance(nullptr);
+    throw;
+  }
+}
+
+AppSession::~AppSession() {
+  _frontEnd.reset();
+  _host.reset();
+  _engine.reset();
+  engine::SettingsStore::SetInstance(nullptr);
+}
+
+int AppSession::Finish(std::ostream& out) {
+  const int status = _frontEnd->End(out);
+  _settings->Save();
+  return status;
+}
+
+int RunApp(const AppOptions& options, std::istream& in, bool interactive, std::ostream& out, std::ostream& err,
+           std::shared_ptr<engine::HttpClient> http) {
+  try {
+    AppSession session(options, interactive, std::move(http));
+    session.FrontEnd().Run(in, out, err);
+    return session.Finish(out);
   } catch (const std::exception& e) {
     err << "tolvex: " << e.what() << "\n";
     return 1;

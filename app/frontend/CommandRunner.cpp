@@ -19,7 +19,20 @@ namespace {
 using engine::UIInput;
 using engine::UIInputResult;
 
-constexpr const char* kCommands = "tap, type, slide, toggle, back, wait, screen, quit";
+constexpr const char* kCommands = "tap, type, slide, toggle, back, wait, screen, help, quit";
+
+constexpr const char* kHelp =
+    "commands (N is a number from the screen's Actions, PATH an object's full path):\n"
+    "  tap N, tap PATH     tap that button, toggle or tap area\n"
+    "  tap                 tap anywhere: moves a narration on, ends a movie\n"
+    "  type N|PATH TEXT    type TEXT into that input field (\"\" for nothing)\n"
+    "  slide N|PATH VALUE  move that slider to VALUE\n"
+    "  toggle N|PATH       switch that toggle\n"
+    "  back                the device's back key\n"
+    "  wait SECONDS        let that much game time pass\n"
+    "  screen              print the screen again\n"
+    "  help                this list\n"
+    "  quit                end the game\n";
 
 CommandOutcome invalid(std::string message) { return {CommandOutcome::Kind::Invalid, std::move(message)}; }
 
@@ -129,6 +142,10 @@ CommandOutcome CommandRunner::Run(std::string_view line) {
   if (command == "screen") {
     if (!rest.empty()) return invalid("screen takes nothing after it");
     return {CommandOutcome::Kind::Done, {}};
+  }
+  if (command == "help") {
+    if (!rest.empty()) return invalid("help takes nothing after it");
+    return {CommandOutcome::Kind::Note, kHelp};
   }
   if (command == "quit") {
     if (!rest.empty()) return invalid("quit takes nothing after it");

@@ -18,6 +18,7 @@ struct CommandOutcome {
     Done,     // the command ran (message: a touch the UI refused, if any); show the screen
     Refused,  // it named nothing that exists; nothing changed (message says why)
     Invalid,  // malformed (message says why)
+    Note,     // a text to print in place of the screen (help)
     Quit,
   };
   Kind kind = Kind::Nothing;
@@ -25,7 +26,7 @@ struct CommandOutcome {
 };
 
 // Runs the text front-end's commands against the engine:
-//   tap [N|PATH]  type N|PATH TEXT  slide N|PATH VALUE  toggle N|PATH  back  wait SECONDS  screen  quit
+//   tap [N|PATH]  type N|PATH TEXT  slide N|PATH VALUE  toggle N|PATH  back  wait SECONDS  screen  help  quit
 // N is a number from the last screen's action list; PATH a full object path (quoted when it holds
 // spaces, except for tap and toggle, which take the rest of the line). Every touch and the back
 // key are followed by the settle time of game time.

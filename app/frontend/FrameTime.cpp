@@ -28,4 +28,12 @@ void PassTime(engine::Engine& engine, double seconds) {
   }
 }
 
+void CatchUp(engine::Engine& engine) {
+  if (engine.GetVirtualClock() != nullptr) return;
+  const double frame = 1.0 / std::max(1, engine.Time().targetFrameRate);
+  // Up to the time it is now, not while it goes on: frames slower than real time could never catch up.
+  const double until = engine.GetClock().Now();
+  while (!engine.HasQuit() && until - engine.Time().unscaledTime >= frame) engine.Step(frame);
+}
+
 }  // namespace tolvex

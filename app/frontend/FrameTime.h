@@ -9,5 +9,8 @@ namespace tolvex {
 // Lets `seconds` of time pass in the game: on virtual time at once, frame after frame; on real time in frames
 // at the target frame rate, as the wall clock goes.
 void PassTime(engine::Engine& engine, double seconds);
+// On real time, runs at once the frames of the wall-clock time that passed since the last frame (while the
+// player read the screen and typed); on virtual time nothing passes.
+void CatchUp(engine::Engine& engine);
 
 }  // namespace tolvex

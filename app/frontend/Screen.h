@@ -30,6 +30,8 @@ struct Screen {
   double time = 0;
   bool hasCanvas = false;
   bool inputOff = false;
+  // The full-screen movie playing, if any (a touch ends it).
+  std::string movie;
   std::vector<ScreenSection> sections;
   std::vector<ScreenAction> actions;
 

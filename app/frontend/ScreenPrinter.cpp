@@ -16,6 +16,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/ui/Toggle.h"
 
 namespace tolvex {
@@ -139,6 +140,7 @@ Screen ScreenPrinter::Capture(const engine::Engine& eng) {
   screen.scene = eng.ActiveSceneName();
   screen.time = eng.Time().unscaledTime;
   screen.inputOff = engine::EventSystem::Current() == nullptr;
+  if (const auto movie = engine::VideoPlayer::Current().CurrentFile()) screen.movie = *movie;
   const GameObject* canvas = nullptr;
   for (const auto& root : eng.Roots())
     if (!root->IsDestroyed() && root->ActiveInHierarchy() && root->Name() == "Canvas") {
@@ -171,13 +173,19 @@ std::string ScreenPrinter::Render(const Screen& screen, const std::vector<std::s
     for (const auto& line : section.lines) out += "  " + line + "\n";
   }
   out += screen.inputOff ? "Actions (UI input is off)\n" : "Actions\n";
-  if (screen.actions.empty()) out += "  (none)\n";
+  bool usable = false;
   for (const auto& a : screen.actions) {
     std::string line = "  " + (a.number > 0 ? std::to_string(a.number) : std::string("-")) + "  " + a.kind;
     if (!a.description.empty()) line += " " + a.description;
     if (!a.reason.empty()) line += " (" + a.reason + ")";
     out += line + "  " + a.path + "\n";
+    usable = usable || a.number > 0;
   }
+  // A newcomer facing a screen with nothing to press learns what moves the game on.
+  if (!screen.movie.empty())
+    out += "  (a movie is playing: tap ends it, wait SECONDS lets it run)\n";
+  else if (!usable)
+    out += "  (nothing to press: wait SECONDS lets time pass, tap taps anywhere, help lists the commands)\n";
   if (!happened.empty()) {
     out += "Happened\n";
     for (const auto& line : happened) out += "  " + line + "\n";

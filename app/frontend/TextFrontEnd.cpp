@@ -20,46 +20,60 @@ std::string TextFrontEnd::screenText() {
 }
 
 int TextFrontEnd::Run(std::istream& in, std::ostream& out, std::ostream& err) {
-  if (options_.settleSeconds > 0) PassTime(engine_, options_.settleSeconds);
-  if (!options_.quiet) out << screenText() << std::flush;
-  std::ostream& notes = options_.quiet ? err : out;
-  int status = 0;
-  int lineNumber = 0;
+  Begin(out);
   std::string line;
   while (!engine_.HasQuit()) {
     if (options_.interactive) out << "> " << std::flush;
-    if (!std::getline(in, line)) break;
-    ++lineNumber;
-    const CommandOutcome outcome = runner_.Run(line);
-    if (outcome.kind != CommandOutcome::Kind::Nothing && !options_.interactive && !options_.quiet)
-      out << "> " << line << "\n";
-    switch (outcome.kind) {
-      case CommandOutcome::Kind::Nothing: continue;
-      case CommandOutcome::Kind::Invalid:
-        if (options_.interactive) {
-          out << outcome.message << "\n";
-          continue;
-        }
-        err << "line " << lineNumber << ": " << outcome.message << "\n";
-        status = 2;
-        break;
-      case CommandOutcome::Kind::Refused: notes << outcome.message << "\n" << std::flush; continue;
-      case CommandOutcome::Kind::Done:
-        if (!outcome.message.empty()) notes << outcome.message << "\n";
-        if (engine_.HasQuit()) {
-          notes << "the game has quit\n";
-          break;
-        }
-        if (!options_.quiet) out << screenText() << std::flush;
-        continue;
-      case CommandOutcome::Kind::Quit: break;
-    }
-    break;
+    if (!std::getline(in, line) || !Line(line, out, err)) break;
   }
-  if (options_.quiet && status == 0 && !engine_.HasQuit()) out << screenText();
+  return End(out);
+}
+
+void TextFrontEnd::Begin(std::ostream& out) {
+  if (options_.settleSeconds > 0) PassTime(engine_, options_.settleSeconds);
+  if (!options_.quiet) out << screenText() << std::flush;
+}
+
+bool TextFrontEnd::Line(const std::string& line, std::ostream& out, std::ostream& err) {
+  if (engine_.HasQuit()) return false;
+  ++lineNumber_;
+  CatchUp(engine_);
+  const CommandOutcome outcome = runner_.Run(line);
+  std::ostream& notes = options_.quiet ? err : out;
+  if (outcome.kind != CommandOutcome::Kind::Nothing && !options_.interactive && !options_.quiet)
+    out << "> " << line << "\n";
+  switch (outcome.kind) {
+    case CommandOutcome::Kind::Nothing: return true;
+    case CommandOutcome::Kind::Invalid:
+      if (options_.interactive) {
+        out << outcome.message << "\n";
+        return true;
+      }
+      err << "line " << lineNumber_ << ": " << outcome.message << "\n";
+      status_ = 2;
+      return false;
+    case CommandOutcome::Kind::Refused: notes << outcome.message << "\n" << std::flush; return true;
+    case CommandOutcome::Kind::Note: notes << outcome.message << std::flush; return true;
+    case CommandOutcome::Kind::Done:
+      if (!outcome.message.empty()) notes << outcome.message << "\n";
+      if (engine_.HasQuit()) {
+        notes << "the game has quit\n";
+        return false;
+      }
+      if (!options_.quiet) out << screenText() << std::flush;
+      return true;
+    case CommandOutcome::Kind::Quit: return false;
+  }
+  return false;
+}
+
+int TextFrontEnd::End(std::ostream& out) {
+  if (ended_) return status_;
+  ended_ = true;
+  if (options_.quiet && status_ == 0 && !engine_.HasQuit()) out << screenText();
   out << std::flush;
   engine_.Quit();
-  return status;
+  return status_;
 }
 
 }  // namespace tolvex

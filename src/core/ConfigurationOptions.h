@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,8 @@ struct ConfigurationOptions {
   bool offline = false;
   // The developer log on.
   bool debug = false;
+  // The seed of the game's shared generator (and the platform's), so that a run can be played again the same.
+  std::optional<uint32_t> seed;
 };
 
 }  // namespace tolvex

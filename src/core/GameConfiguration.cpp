@@ -66,6 +66,7 @@ engine::Properties GameConfiguration::commandLineLayer(const ConfigurationOption
     layer.Set("port", engine::Properties::Scalar(std::to_string(address->second)));
   }
   if (options.debug) layer.Set("useDebug", engine::Properties::Scalar("true"));
+  if (options.seed) layer.Set("randomSeed", engine::Properties::Scalar(std::to_string(*options.seed)));
   return layer;
 }
 

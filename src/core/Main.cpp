@@ -17,6 +17,8 @@
 #include "core/ITimerManager.h"
 #include "core/IUIManager.h"
 #include "core/ErrorReport.h"
+#include "core/IDataManager.h"
+#include "engine/platform/PlatformRandom.h"
 
 namespace tolvex {
 
@@ -118,6 +120,11 @@ void Main::InitNet() {
 
 void Main::InitServices() {
   _gameInstance = &MM::GetInstance();
+  // Seeded before the services start, so that even their first draws repeat from run to run.
+  if (_settings.randomSeed) {
+    MM::DataManager().Random().seed(*_settings.randomSeed);
+    engine::PlatformRandom::Current().Seed(*_settings.randomSeed);
+  }
   _gameInstance->InitServices();
   StartRoutine(CheckNetConnection());
 }

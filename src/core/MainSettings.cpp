@@ -126,6 +126,10 @@ void MainSettings::Read(const Properties& settings) {
         const auto number = integerOf(value.AsString(), 0, 65535);
         if (!number) throw std::runtime_error("needs a port number from 0 to 65535, not '" + value.AsString() + "'");
         port = static_cast<int32_t>(*number);
+      } else if (name == "randomSeed") {
+        const auto number = integerOf(value.AsString(), 0, std::numeric_limits<uint32_t>::max());
+        if (!number) throw std::runtime_error("needs a whole number from 0 to 4294967295, not '" + value.AsString() + "'");
+        randomSeed = static_cast<uint32_t>(*number);
       } else if (name == "hosts") {
         readTable<MainServer>(value, hosts);
       } else if (name == "adminMails") {

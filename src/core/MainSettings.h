@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,8 @@ struct MainSettings {
   bool useDebug = false;
   int32_t port = 0;
   std::string clientVersion;
+  // The seed of the shared generator and the platform's; none: both are seeded from the system.
+  std::optional<uint32_t> randomSeed;
 
   std::string Support;
   std::string OfficialRules;

@@ -40,11 +40,16 @@ TEST(AppOptions, GameConfiguration) {
   EXPECT_TRUE(tolvex::ParseAppOptions({"--offline"}, error)->configuration.offline);
   const auto none = tolvex::ParseAppOptions({}, error)->configuration;
   EXPECT_FALSE(none.offline || none.debug || none.server || !none.configFile.empty());
-  // An online game follows the server's clock: real time unless asked otherwise.
-  EXPECT_TRUE(o->realTime);
-  EXPECT_FALSE(tolvex::ParseAppOptions({}, error)->realTime);
-  EXPECT_FALSE(tolvex::ParseAppOptions({"--server", "game.test:1", "--clock", "virtual"}, error)->realTime);
-  EXPECT_TRUE(tolvex::ParseAppOptions({"--clock", "real"}, error)->realTime);
+  // An online game follows the server's clock, and a person at a terminal the wall clock: real time unless asked
+  // otherwise; a script offline plays on virtual time.
+  EXPECT_TRUE(o->RunsOnRealTime(false));
+  EXPECT_FALSE(tolvex::ParseAppOptions({}, error)->RunsOnRealTime(false));
+  EXPECT_TRUE(tolvex::ParseAppOptions({}, error)->RunsOnRealTime(true));
+  EXPECT_FALSE(tolvex::ParseAppOptions({"--clock", "virtual"}, error)->RunsOnRealTime(true));
+  EXPECT_FALSE(tolvex::ParseAppOptions({"--server", "game.test:1", "--clock", "virtual"}, error)->RunsOnRealTime(false));
+  EXPECT_TRUE(tolvex::ParseAppOptions({"--clock", "real"}, error)->RunsOnRealTime(false));
+  EXPECT_EQ(tolvex::ParseAppOptions({"--seed", "4294967295"}, error)->configuration.seed, 4294967295u);
+  EXPECT_FALSE(none.seed);
 
   struct Bad {
     std::vector<std::string> args;
@@ -57,6 +62,9 @@ TEST(AppOptions, GameConfiguration) {
       {{"--server"}, "option --server needs a value"},
       {{"--config"}, "option --config needs a value"},
       {{"--clock", "fast"}, "option --clock needs real or virtual"},
+      {{"--seed", "-1"}, "option --seed needs a whole number from 0 to 4294967295"},
+      {{"--seed", "4294967296"}, "option --seed needs a whole number from 0 to 4294967295"},
+      {{"--seed", "7x"}, "option --seed needs a whole number from 0 to 4294967295"},
       {{"--offline", "--server", "game.test:1"}, "options --offline and --server exclude each other"},
   };
   for (const Bad& b : bad) {

@@ -63,7 +63,7 @@ TEST(TextFrontEnd, MalformedScriptLineEndsTheRun) {
     const char* error;
   };
   const Case cases[] = {
-      {"wait 1\njump 3\nquit\n", "line 2: unknown command 'jump' (commands: tap, type, slide, toggle, back, wait, screen, quit)\n"},
+      {"wait 1\njump 3\nquit\n", "line 2: unknown command 'jump' (commands: tap, type, slide, toggle, back, wait, screen, help, quit)\n"},
       {"wait -1\n", "line 1: wait needs seconds from 0 to 86400\n"},
       {"wait nan\n", "line 1: wait needs seconds from 0 to 86400\n"},
       {"slide Canvas/MenuPage/Slider_Volume lots\n", "line 1: slide needs a number, not 'lots'\n"},
@@ -137,6 +137,16 @@ TEST_F(FrontEndSceneTest, NumbersReachTheRightCopyAndJournalLinesShowOnce) {
   EXPECT_NE(happened, std::string::npos) << out;
   EXPECT_EQ(out.find("Happened", happened + 1), std::string::npos) << "each line is shown once";
   EXPECT_EQ(engine::PlatformJournal::All().size(), 1u);
+  EXPECT_EQ(out.find("(nothing to press"), std::string::npos) << "a screen with a control needs no hint";
+}
+
+TEST_F(FrontEndSceneTest, AScreenWithNothingToPressSaysWhatMovesTheGameOn) {
+  const char* const hint = "  (nothing to press: wait SECONDS lets time pass, tap taps anywhere, help lists the commands)\n";
+  engine::GameObject::Find("Canvas/List/Row")->SetActive(false);
+  const std::string after = play("screen\nhelp\n");
+  EXPECT_NE(after.find(std::string("Actions\n") + hint), std::string::npos) << after;
+  EXPECT_NE(after.find("> help\ncommands (N is a number"), std::string::npos) << after;
+  EXPECT_NE(after.find("\n  tap                 tap anywhere: moves a narration on, ends a movie\n"), std::string::npos) << after;
 }
 
 TEST_F(FrontEndSceneTest, TapHookTakesTheTouchBeforeTheUI) {

@@ -8,6 +8,9 @@
 #include "platform/SdkScript.h"
 #include "core/Main.h"
 #include "core/MainSettings.h"
+#include "core/IDataManager.h"
+#include "core/MM.h"
+#include "engine/platform/PlatformRandom.h"
 
 namespace {
 
@@ -96,6 +99,26 @@ TEST_F(Configuration, CommandLineWinsOverTheFiles) {
   EXPECT_EQ(Main::GetIP(), "");
 }
 
+TEST_F(Configuration, TheSeedRepeatsTheDrawsOfARun) {
+  const auto draws = [this](std::optional<uint32_t> seed) {
+    ConfigurationOptions o;
+    o.seed = seed;
+    apply(o);
+    startWith("");
+    std::vector<int> out;
+    for (int i = 0; i < 4; ++i) {
+      out.push_back(tolvex::MM::DataManager().Random().Next(1000000));
+      out.push_back(engine::PlatformRandom::Current().Int(0, 1000000));
+    }
+    TearDown();
+    SetUp();
+    return out;
+  };
+  const auto first = draws(7);
+  EXPECT_EQ(draws(7), first);
+  EXPECT_NE(draws(8), first);
+}
+
 TEST_F(Configuration, BadSourcesAreRefusedWithTheirReason) {
   struct Case {
     ConfigurationOptions options;
@@ -164,6 +187,8 @@ TEST(MainSettings, ReadsEverySettingAndRefusesBadOnes) {
       {"rewardedAdUnitId: 00000000000000B2\n", "setting 'rewardedAdUnitId': needs 16 lower-case hexadecimal digits"},
       {"interstitialAdUnitId: abc\n", "setting 'interstitialAdUnitId': needs 16 lower-case hexadecimal digits"},
       {"adSdkKey: short\n", "setting 'adSdkKey': needs 86 letters, digits and '-'"},
+      {"randomSeed: -1\n", "setting 'randomSeed': needs a whole number from 0 to 4294967295"},
+      {"randomSeed: 4294967296\n", "setting 'randomSeed': needs a whole number from 0 to 4294967295"},
       {"ads: {rewarded: maybe}\n", "setting 'ads': 'maybe' is not one of available, none, fails"},
   };
   for (const Case& c : bad) {

@@ -16,6 +16,7 @@
 #include "core/IPlayerManager.h"
 #include "core/ITradeWheelManager.h"
 #include "player/Player.h"
+#include "player/PlayerTwins.h"
 
 namespace {
 
@@ -63,6 +64,28 @@ class SetPlayerTest : public PlayerManagerTest {
 
   std::vector<std::shared_ptr<Player>> installed;
 };
+
+// The server's copy after a contest spin: its values moved, its twins did not. Sent with its twins written again,
+// it installs as it stands, not as it was made.
+TEST_F(SetPlayerTest, ARecordWithItsTwinsWrittenAgainInstallsAsItStands) {
+  const auto p = block();
+  p->fc = 9;
+  p->contestCash = 90'000;
+  p->contestSpins = 4;
+  p->netWorthCash = 7.5f;
+  p->myStockScore = 42;
+  p->news.clear();
+  tolvex::WriteTwins(*p);
+  manager().SetPlayer(p);
+
+  ASSERT_EQ(MM::PlayerManager().Player(), p);
+  EXPECT_EQ(p->fc, 9u);
+  EXPECT_EQ(p->contestCash, 90'000u);
+  EXPECT_EQ(p->contestSpins, 4u);
+  EXPECT_EQ(p->netWorthCash, 7.5f);
+  EXPECT_EQ(p->myStockScore, 42u);
+  EXPECT_TRUE(p->news.empty());
+}
 
 TEST_F(SetPlayerTest, TheValueMembersAreRebuiltFromTheirTexts) {
   const auto p = staleBlock();

@@ -17,6 +17,7 @@
 #include "net/NetworkManager.h"
 #include "player/Parser.h"
 #include "player/Player.h"
+#include "player/PlayerTwins.h"
 #include "support/ServerSettings.h"
 #include "support/TestServer.h"
 
@@ -76,25 +77,7 @@ class ServerGameTest : public coretest::UIServiceTest {
     return id;
   }
   // The texts a record is read back from, written again from its values after a test changed them.
-  static void writeTwins(tolvex::Player& p) {
-    using tolvex::Parser;
-    constexpr int level = tolvex::Player::TwinLevel;
-    p.FC = Parser::Parse(p.fc);
-    p.TolvexCash = Parser::Parse(p.tolvexCash);
-    p.Vials = Parser::Parse(p.vials);
-    p.Crown = Parser::Parse(p.crown);
-    p.TrillionairesCrown = Parser::Parse(p.trillionairesCrown);
-    p.ContestCash = Parser::Parse(p.contestCash);
-    p.ContestSpins = Parser::Parse(p.contestSpins);
-    p.GlobalMassagesPack = Parser::Parse(p.globalMassagesPack, level);
-    p.Clients = Parser::Parse(p.clients, level);
-    p.News = Parser::Parse(p.news, level);
-    p.Stocks = Parser::Parse(p.stocks, level);
-    p.StocksRT = Parser::Parse(p.stocksRT, level);
-    p.IFCPowerRank = Parser::Parse(p.iFCPowerRank, level);
-    p.WheelBonuses = Parser::Parse(p.wheelBonuses, level);
-    p.BonusWheel = Parser::Parse(p.bonusWheel, level);
-  }
+  static void writeTwins(tolvex::Player& p) { tolvex::WriteTwins(p); }
   // The server's copy of the player.
   tolvex::Player& stored() { return server->Server().Players().Find(*player().uniqID)->record; }
 

@@ -27,6 +27,10 @@ class TestServer {
   void Restart();
   // Stops it without starting again.
   void Stop() { _server.reset(); }
+  // Starts it again on the same port and data directory after Stop.
+  void Start() {
+    if (!_server) start(_port);
+  }
   std::size_t Poll() { return _server ? _server->Poll(0) : 0; }
 
   // Runs `clientPoll` and the server in turns until neither end has had anything to do for a while.
