@@ -11,6 +11,7 @@
 #include "content/Item.h"
 #include "core/IDataManager.h"
 #include "core/IPlayerManager.h"
+#include "core/IStateManager.h"
 #include "core/ITimerManager.h"
 #include "core/IUIManager.h"
 #include "core/StorageData.h"
@@ -42,17 +43,31 @@ int32_t priceOf(ItemType kind, int32_t level) {
   return tolvex::ContentTables::Shared().itemTable.ItemOf(kind, level)->price;
 }
 
-class MainMenuPageTest : public HomeTest {
+// The home screen entered on a later start with the hints done (the schedule's own rows set what they test) and
+// the newspaper closed; the app entry object carries the picture lookups.
+class HomePageTest : public HomeTest {
  protected:
-  void SetUp() override {
-    HomeTest::SetUp();
-    startOffline();
-    // A later start with the hints done: the schedule's own rows set what they test.
+  void enterHome(bool server = false) {
     tolvex::MM::DataManager().StorageData().isShowTutorPanels = false;
     tolvex::MM::DataManager().StorageData().isSkipRateUs = true;
     settings->SetInt("isShowTutorPop", 1);
     settings->SetInt("isShowNextSeason", 1);
-    enter("MainMenu", ApplicationState::STATE_MAIN_MENU);
+    loadScene("HomeTest",
+              "objects:\n  - name: Main\n"
+              "    components: [{type: Main, scene: SCENE_ADMIN, isUseServer: " + std::string(server ? "true" : "false") + "}]\n"
+              "    children: [{prefab: SpriteContainer}]\n"
+              "  - name: EventSystem\n    components: [EventSystem]\n  - prefab: canvas/MainMenu\n");
+    tolvex::MM::StateManager().ChangeApplicationState(ApplicationState::STATE_MAIN_MENU);
+    run(0.1);
+  }
+};
+
+class MainMenuPageTest : public HomePageTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    startOffline();
+    enterHome();
     player().globalMassagesPack = {};
   }
   static std::shared_ptr<MainMenuPage> page() {
@@ -71,7 +86,8 @@ class MainMenuPageTest : public HomeTest {
     std::string kinds;
     for (int i = 0; i < 5; ++i) {
       const std::string slot = std::string("mainmenupage/") + kSlots[i];
-      const bool green = at(slot + "/Image_UpArrow").GetComponent<engine::Image>()->GetColor() == engine::Color::Green();
+      const bool green = shown(slot + "/Image_UpArrow") &&
+                         at(slot + "/Image_UpArrow").GetComponent<engine::Image>()->GetColor() == engine::Color::Green();
       const bool shownNew = shown(slot + "/Button_New") && shown(slot + "/Text_Tap");
       EXPECT_EQ(green, shownNew) << slot;
       if (green) kinds += "SCWHG"[i];
@@ -240,9 +256,9 @@ TEST_F(MainMenuPageTest, TheUpgradeArrowLightsTheNextKindOfTheBuyingOrder) {
       {"after the house", 0, 1, 0, 1, 1, "S"},
       {"after the shoes", 1, 1, 0, 1, 1, "W"},
       {"a full cycle", 1, 1, 1, 1, 1, "C"},
-      {"the girlfriend at her top level", 5, 6, 5, 5, 5, "H"},
       // A level above the required one meets the requirement: one rule with the vanity item popup.
       {"the car two ahead", 0, 2, 0, 0, 0, "G"},
+      {"the girlfriend at her top level", 5, 6, 5, 5, 5, "H"},
   };
   for (const Row& row : rows) {
     setLevels(row.shoes, row.car, row.watch, row.house, row.girlfriend);
@@ -302,11 +318,12 @@ TEST_F(MainMenuPageTest, TheNetWorthCountsUpAfterAnUpgrade) {
   run(2.0);
   EXPECT_EQ(text("mainmenupage/Text_Score"), "$" + tolvex::Utilites::FormatLargeNumbers(target, true, 2, 0));
 
-  // The next upgrade's echo finds the net worth fallen below what the text shows.
+  // The next upgrade's echo finds the net worth fallen below what the text shows (the house is gone).
   player().netWorthCash = 0.0f;
+  player().HouseLevel = -1;
   player().tolvexCash = static_cast<uint64_t>(priceOf(ItemType::GIRLFRIEND, 1));
   players.ChangePlayerData("UpgradeItem", {static_cast<int32_t>(ItemType::GIRLFRIEND)});
-  run(0.6);
+  run(1.1);
   const uint64_t fallen = static_cast<uint64_t>(page()->CheckItems(false));
   EXPECT_EQ(text("mainmenupage/Text_Score"), "$" + tolvex::Utilites::FormatLargeNumbers(fallen, true, 2, 0));
 }
@@ -325,15 +342,12 @@ TEST_F(MainMenuPageTest, AClientOpensWhenTheItemsValueReachesItsAmount) {
 }
 
 // With a server, a level-up that has not come back is not asked again: two checks send one request.
-class MainMenuPageServerTest : public HomeTest {
+class MainMenuPageServerTest : public HomePageTest {
  protected:
   void SetUp() override {
     HomeTest::SetUp();
     startWithServer();
-    tolvex::MM::DataManager().StorageData().isShowTutorPanels = false;
-    settings->SetInt("isShowTutorPop", 1);
-    settings->SetInt("isShowNextSeason", 1);
-    enter("MainMenu", ApplicationState::STATE_MAIN_MENU);
+    enterHome(true);
   }
   int levelUpsSent() {
     int count = 0;
