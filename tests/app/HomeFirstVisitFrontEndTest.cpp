@@ -37,12 +37,14 @@ TEST_F(HomeFirstVisitFrontEndTest, AFreshStartReachesHomeUpgradesTheCarAndCollec
     return false;
   };
   const std::string buy = "tap Canvas/nextvanityitempopup/Panel_Container/Button_Buy";
-  const std::string collect = "tap " + kStrip + "Panel_Client/Panel_Opened/Image_Dolar";
+  // The strip's cards share their paths: the dollar is tapped by its number.
+  const std::string dollar = "tap  " + kStrip + "Panel_Client/Panel_Opened/Image_Dolar\n";
+  const std::string collect = "tap 4";
   const std::string out = play(std::string(apptest::kFirstRun) +
                                    "wait 8\ntap\ntap\n"
                                    "tap Canvas/mainmenupage/Panel_InfoCar/Button_New\n" +
                                    buy + "\nwait 4\n" + collect + "\nwait 1\n",
-                               giveCommission);
+                               giveCommission, 0.5);
   const std::shared_ptr<tolvex::Player> player = MM::PlayerManager().Player();
   ASSERT_TRUE(player);
   EXPECT_EQ(player->CarLevel, 1);
@@ -58,10 +60,13 @@ TEST_F(HomeFirstVisitFrontEndTest, AFreshStartReachesHomeUpgradesTheCarAndCollec
   EXPECT_NE(lit.find(netWorth(now - carPrice)), std::string::npos) << lit;
   const std::string counted = after(out, "wait 4");
   EXPECT_NE(counted.find(netWorth(now)), std::string::npos) << counted;
-  EXPECT_NE(counted.find("  $ 1,525\n"), std::string::npos) << "the car slot's value: " << counted;
+  EXPECT_NE(counted.find("  $ " + tolvex::Utilites::FormatLargeNumbers(525 + carPrice, false, 1, 0) + "\n"),
+            std::string::npos)
+      << "the car slot's value: " << counted;
+  EXPECT_NE(counted.find("\n  4  " + dollar), std::string::npos) << counted;
   EXPECT_TRUE(gave);
   EXPECT_EQ(player->tolvexCash, cash - carPrice + 40);
-  EXPECT_EQ(after(out, collect).find("Image_Dolar"), std::string::npos) << out;
+  EXPECT_EQ(after(out, collect).find(dollar), std::string::npos) << out;
 }
 
 }  // namespace
