@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <exception>
+#include <string>
 
 #include "competitions/DailyIFCSummaryPopUp.h"
 #include "competitions/ItemInfoPopUp.h"
@@ -17,6 +19,7 @@
 #include "core/IPlayerManager.h"
 #include "core/ISoundManager.h"
 #include "core/IStateManager.h"
+#include "core/ErrorReport.h"
 #include "core/ITopBarView.h"
 #include "core/ITradeWheelManager.h"
 #include "core/IUIManager.h"
@@ -295,19 +298,28 @@ void MainMenuPage::Init() {
   _subs.Add(MM::StockMarketManager().CanBuyNewItemEvent(), Change(this, &MainMenuPage::OnCanBuyNewItemEvent));
   Hide();
   setShown(_panelGoldie.Get(), true);
+  _ready = true;
 }
 
 bool MainMenuPage::RootShown() const { return shownSelf(_page.Get()); }
 
 void MainMenuPage::Show() {
+  // A scene without the page's objects (another state's scene) leaves nothing to show.
+  if (!_ready) return;
   setShown(_page.Get(), true);
   IUIManager& ui = MM::UIManager();
   const std::shared_ptr<Player> player = currentPlayer();
   if (player && DailyIFCSummaryPopUp::IsUnread(*player)) ui.ShowPopup(UIElementEnum::POPUP_DAILY_I_F_C_SUMMARY);
   StorageData& storage = MM::DataManager().StorageData();
-  if (!storage.isShowTutorPanels) CheckTutor();
-  NextSeasonPopUp::ShowOnce();
-  RunPopupSchedule();
+  // The offers' counters live in the settings store; a store that cannot be read or written costs the offers of
+  // this visit, not the visit.
+  try {
+    if (!storage.isShowTutorPanels) CheckTutor();
+    NextSeasonPopUp::ShowOnce();
+    RunPopupSchedule();
+  } catch (const std::exception& error) {
+    ReportError(std::string("Home screen: the visit's offers were skipped: ") + error.what());
+  }
   setShown(_particleSystemSnowflake.Get(), ChristmasArtShower::IsSeason(engine::Engine::Current().LocalNow()));
   MM::SoundManager().PlayMusic(Enumerators::MusicCode::InGame_Office_Extended1, true, 0);
   if (!storage.isSkipRateUs && RateRule(storage)) ui.ShowPopup(UIElementEnum::POPUP_RATE_ANDROID);
@@ -385,12 +397,14 @@ void MainMenuPage::RunPopupSchedule() {
 }
 
 void MainMenuPage::ShowNetWorthText(int64_t itemsValue) {
+  if (!_ready) return;
   const std::shared_ptr<Player> player = currentPlayer();
   const float sum = (player ? player->netWorthCash : 0.0f) + static_cast<float>(itemsValue);
   _textScore1->SetText("$" + Utilites::FormatLargeNumbers(sum, true, 2, 0));
 }
 
 void MainMenuPage::ShowRank() {
+  if (!_ready) return;
   const std::shared_ptr<Player> player = currentPlayer();
   if (!player) return;
   const uint64_t rank = player->iFCPowerRank.rank;
@@ -398,7 +412,7 @@ void MainMenuPage::ShowRank() {
 }
 
 void MainMenuPage::Update() {
-  if (!RootShown()) return;
+  if (!_ready || !RootShown()) return;
   if (engine::Input::GetMouseButtonDown(0)) {
     if (shownSelf(_panelGoldie.Get())) {
       MM::TimerManager().StopTimer(OnTimerHandler(this, &MainMenuPage::TimerToCloseGoldiePanel));
@@ -513,6 +527,7 @@ void MainMenuPage::WaitActivate(const TimerParameters&) {
 // ---- Clock and badge ----------------------------------------------------------------------------
 
 void MainMenuPage::OnServerTimeUpdate(engine::DateTime serverTime) {
+  if (!_ready) return;
   IRealTimeStockManager& market = MM::RealTimeStockManager();
   const bool open = market.CheckOpenMarket();
   setShown(_panelOpen.Get(), !open);
@@ -526,7 +541,7 @@ void MainMenuPage::OnServerTimeUpdate(engine::DateTime serverTime) {
 }
 
 void MainMenuPage::CheckCountMessages() {
-  if (!RootShown()) return;
+  if (!_ready || !RootShown()) return;
   const std::shared_ptr<Player> player = currentPlayer();
   const int32_t count = player ? CountUnread(*player, MM::TimerManager().ServerTime()) : 0;
   setShown(_panelNewMessageBack.Get(), count > 0);
@@ -540,6 +555,7 @@ const Item* MainMenuPage::GetItem(int32_t n) const { return VanityItems::ItemAbo
 const Item* MainMenuPage::GetItem(int32_t n, ItemType type) const { return VanityItems::ItemAt(type, n); }
 
 int64_t MainMenuPage::CheckItems(bool isCheck) {
+  if (!_ready) return 0;
   const IPlayerManager::HomeItems items = MM::PlayerManager().GetHomeItems();
   if (isCheck) _itemId = -1;
   for (const auto& image : _officeImages)
@@ -656,6 +672,7 @@ void MainMenuPage::CheckClient(int64_t value) {
 }
 
 void MainMenuPage::CheckNextClient() {
+  if (!_ready) return;
   const auto chooser = MM::UIManager().GetUIClass<SelectAccountPopUp>(UIElementEnum::POPUP_SELECT_ACCOUNT);
   if (!chooser) return;
   const std::optional<Client> next = chooser->GetNextClient();

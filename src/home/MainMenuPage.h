@@ -195,6 +195,8 @@ class MainMenuPage : public UIElement, public IMessageCountView {
     Enumerators::ClientStatus status = Enumerators::ClientStatus::CLOSED;
   };
   std::vector<PendingLevelUp> _pendingLevelUps;
+  // Init found every object of the page.
+  bool _ready = false;
   Subscriptions _subs;
   Subscriptions _clockSubs;
 };

@@ -278,6 +278,12 @@ TEST_F(MainMenuPageTest, TheUpgradeArrowLightsTheNextKindOfTheBuyingOrder) {
   player().tolvexCash += 1;
   page()->CheckItems(false);
   EXPECT_EQ(lit(), "C");
+
+  // A level the catalogue lacks (levels can drop and come back from the server) counts 0 and keeps the picture.
+  setLevels(99, 0, 0, 0, 0);
+  EXPECT_EQ(page()->CheckItems(false), 525 + 100 + 1'100 + 250);
+  EXPECT_EQ(text("mainmenupage/Panel_InfoShoes/Image_PriceBack/Text_Price"), "$ 0");
+  EXPECT_FALSE(shown("mainmenupage/Panel_InfoShoes/Image_UpArrow"));
 }
 
 TEST(MainMenuPageCountUp, StepsATenthOfTheDifferenceAndAtLeastOne) {
