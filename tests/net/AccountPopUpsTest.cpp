@@ -241,17 +241,12 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
-using SignIn = engine::SdkScript::SignIn;
 
 class SaveDataSignInTest : public nettest::PlatformServiceTest {
  protected:
   void SetUp() override {
     PlatformServiceTest::SetUp();
-    script().games = SignIn::User;
-    script().gamesUserName = "Ann";
-    script().gamesUserId = "G-7";
-    script().social = SignIn::User;
-    script().socialUserId = "fb-1";
+    scriptSignedInUsers();
     start("Tutorial", true);
     MM::UIManager().ShowPopup(UIKey::POPUP_SAVE_DATA);
   }
@@ -262,11 +257,6 @@ class SaveDataSignInTest : public nettest::PlatformServiceTest {
   std::vector<std::string> links() const { return sentOfType(MsgType::C_PlatformIntegration_S); }
   void serverSays(MsgType type, const std::vector<std::string>& params) {
     link->Deliver(tolvex::NetMsg::PrepearePackage(type, params).data);
-  }
-  void connect() {
-    net().RunNetworking();
-    link->Accept();
-    frames(1.0);
   }
 };
 
