@@ -63,22 +63,23 @@ class OfflineGame : public ::testing::Test {
   static void tap(const std::string& path) {
     EXPECT_EQ(engine::UIInput::Tap(path), engine::UIInputResult::Delivered) << path;
   }
-  // Plays the script without settle time and returns what the front-end printed. The front-end ends the engine's
+  // Plays the script (by default without settle time) and returns what the front-end printed. The front-end ends the engine's
   // run when the script ends, so a test plays one script at most.
   // `onTap` runs at every touch and may take it, as a full-screen movie does.
-  std::string play(const std::string& script, std::function<bool()> onTap = {}) {
+  // `settleSeconds` is the game time run after each touch, as the executable's front-end runs it.
+  std::string play(const std::string& script, std::function<bool()> onTap = {}, double settleSeconds = 0) {
     std::istringstream in(script);
     std::ostringstream out, err;
     tolvex::FrontEndOptions options;
-    options.settleSeconds = 0;
+    options.settleSeconds = settleSeconds;
     options.onTap = std::move(onTap);
     tolvex::TextFrontEnd frontEnd(*eng, options);
     EXPECT_EQ(frontEnd.Run(in, out, err), 0) << err.str();
     return out.str();
   }
-  // The screen printed after `command`.
-  static std::string after(const std::string& out, const std::string& command) {
-    const std::size_t at = out.find("> " + command + "\n");
+  // The screen printed after `command` (its first occurrence at or after `from`).
+  static std::string after(const std::string& out, const std::string& command, std::size_t from = 0) {
+    const std::size_t at = out.find("> " + command + "\n", from);
     if (at == std::string::npos) return "";
     const std::size_t next = out.find("\n> ", at + 1);
     return out.substr(at, next == std::string::npos ? std::string::npos : next - at);

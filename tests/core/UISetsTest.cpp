@@ -13,6 +13,7 @@
 #include "core/WaitPopUp.h"
 #include "trading/PersonalTradeBuyPopUp.h"
 #include "core/IDataManager.h"
+#include "core/StorageData.h"
 #include "core/ITradeWheelManager.h"
 
 namespace {
@@ -117,6 +118,9 @@ class UISetsTest : public coretest::UIServiceTest, public ::testing::WithParamIn
     loadCanvas(c.scene);
     client().InitServices();
     MM::TradeWheelManager().IsClient(c.wheelPlaysClient);
+    // The home screen's visit offers stay quiet: the next-season notice seen, the rating skipped.
+    settings->SetInt("isShowNextSeason", 1);
+    MM::DataManager().StorageData().isSkipRateUs = true;
     announce(c.state);
   }
 };

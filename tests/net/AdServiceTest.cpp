@@ -95,6 +95,8 @@ TEST_F(AdServiceTest, AClosedOrUndisplayableVideoReloadsAtOnce) {
 
 TEST_F(AdServiceTest, ShowingWithNothingLoadedOnlyRecordsTheCaller) {
   startWith(Outcome::None, Outcome::None);
+  // The home screen's narration and music.
+  engine::PlatformJournal::Clear();
   MM::AdManager().ShowAD(AdsType::REWARDED, AdsCaller::CLIENT_RESET);
   frames(0.1);
   EXPECT_EQ(adService().adsCaller, AdsCaller::CLIENT_RESET);

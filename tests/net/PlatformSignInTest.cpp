@@ -81,8 +81,11 @@ TEST_F(PlatformSignInTest, AStartedAnalyticsLogsTheAppOpeningAndEventsByName) {
   MM::AnalyticManager().SendEvent(tolvex::Enumerators::AnalyticEvents::tap_collect_tolvex_cash_icon_ten_times);
   EXPECT_THAT(engine::AnalyticsSdk::Current().Logged(),
               ElementsAre("app_open", "tap_collect_tolvex_cash_icon_ten_times"));
-  EXPECT_THAT(engine::PlatformJournal::All(),
-              ElementsAre("analytics: app_open", "analytics: tap_collect_tolvex_cash_icon_ten_times"));
+  // The home screen's sounds aside.
+  std::vector<std::string> reported;
+  for (const std::string& line : engine::PlatformJournal::All())
+    if (!line.starts_with("sound: ")) reported.push_back(line);
+  EXPECT_THAT(reported, ElementsAre("analytics: app_open", "analytics: tap_collect_tolvex_cash_icon_ten_times"));
   engine::GameObject* attribution = engine::GameObject::Find("InstallAttribution");
   ASSERT_NE(attribution, nullptr);
   EXPECT_NE(attribution->GetComponent<engine::InstallAttribution>(), nullptr);
@@ -155,6 +158,8 @@ TEST_F(PlatformSignInTest, TheGamesPlatformSignsInOnceAndAnswersASignedInUserAtO
   script().gamesUserName = "Ann";
   script().gamesUserId = "G-7";
   start();
+  // The home screen's narration and music.
+  engine::PlatformJournal::Clear();
   std::vector<bool> results;
   MM::SocialManager().Event_GPG_GC_Login().Add(
       engine::Delegate<bool>::Bind(this, "games", [&](bool ok) { results.push_back(ok); }));

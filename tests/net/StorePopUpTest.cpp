@@ -44,6 +44,9 @@ TEST_F(StorePopUpTest, EachPackShowsTheStoresPriceOrItsDefaultText) {
   EXPECT_EQ(label(5, "Text_Price"), "$99.99");
   EXPECT_EQ(label(6, "Text_NameBtn"), "$1.99");
 
+  // The home screen's narration ends first: a touch during it would close it with its sound.
+  frames(8);
+  engine::PlatformJournal::Clear();
   MM::UIManager().ShowPopup(Key::POPUP_STORE);
   tap(std::string(Panels) + "Button_Buy_2/Button_Buy");
   tap(std::string(Panels) + "Button_Buy_6/Button_Buy");

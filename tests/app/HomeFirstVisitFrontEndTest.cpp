@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "FirstRunScript.h"
+#include "OfflineGame.h"
+#include "core/IPlayerManager.h"
+#include "core/IStateManager.h"
+#include "core/MM.h"
+#include "core/Utilites.h"
+#include "player/Player.h"
+
+namespace {
+
+using tolvex::MM;
+
+const std::string kStrip = "Canvas/mainmenupage/Panel_BtmInfo/ScrollRect_BtmInfo/Content/Panel_Client/";
+
+std::string netWorth(uint64_t value) { return "  $" + tolvex::Utilites::FormatLargeNumbers(value, true, 2, 0) + "\n"; }
+
+class HomeFirstVisitFrontEndTest : public apptest::OfflineGame {};
+
+// A fresh offline start plays the tutorial into the home screen: the newspaper, the two hints, then the car's
+// slot lights, its purchase counts the net worth up by the car's price, and Bob's commission is collected from
+// the strip (the first touch on the home screen gives him 40.5 to collect).
+TEST_F(HomeFirstVisitFrontEndTest, AFreshStartReachesHomeUpgradesTheCarAndCollectsCommission) {
+  start("Splash");
+  bool gave = false;
+  uint64_t cash = 0;
+  const auto giveCommission = [&] {
+    if (gave || MM::StateManager().AppState() != tolvex::Enumerators::ApplicationState::STATE_MAIN_MENU) return false;
+    gave = true;
+    const std::shared_ptr<tolvex::Player> player = MM::PlayerManager().Player();
+    player->clients[0].cashToCollect = 40.5f;
+    cash = player->tolvexCash;
+    return false;
+  };
+  const std::string buy = "tap Canvas/nextvanityitempopup/Panel_Container/Button_Buy";
+  // The strip's cards share their paths: the dollar is tapped by its number.
+  const std::string dollar = "tap  " + kStrip + "Panel_Client/Panel_Opened/Image_Dolar\n";
+  const std::string collect = "tap 4";
+  const std::string out = play(std::string(apptest::kFirstRun) +
+                                   "wait 8\ntap\ntap\n"
+                                   "tap Canvas/mainmenupage/Panel_InfoCar/Button_New\n" +
+                                   buy + "\nwait 4\n" + collect + "\nwait 1\n",
+                               giveCommission, 0.5);
+  const std::shared_ptr<tolvex::Player> player = MM::PlayerManager().Player();
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->CarLevel, 1);
+  const int32_t carPrice = 1'000;
+  const auto now = static_cast<uint64_t>(player->netWorthCash) + 25 + 525 + carPrice + 100 + 1'100 + 250;
+
+  const std::string home = after(out, "wait 8", out.find("> tap Canvas/savedatapopup"));
+  EXPECT_NE(home.find("\nmainmenupage\n"), std::string::npos) << out;
+  const std::string hint = after(out, "tap", out.find("> wait 8", out.find("> tap Canvas/savedatapopup")));
+  EXPECT_NE(hint.find("TRADE YOUR OWN STOCKS HERE"), std::string::npos) << out;
+  const std::string lit = after(out, "tap Canvas/mainmenupage/Panel_InfoCar/Button_New");
+  EXPECT_NE(lit.find("\nnextvanityitempopup\n"), std::string::npos) << out;
+  EXPECT_NE(lit.find(netWorth(now - carPrice)), std::string::npos) << lit;
+  const std::string counted = after(out, "wait 4");
+  EXPECT_NE(counted.find(netWorth(now)), std::string::npos) << counted;
+  EXPECT_NE(counted.find("  $ " + tolvex::Utilites::FormatLargeNumbers(525 + carPrice, false, 1, 0) + "\n"),
+            std::string::npos)
+      << "the car slot's value: " << counted;
+  EXPECT_NE(counted.find("\n  4  " + dollar), std::string::npos) << counted;
+  EXPECT_TRUE(gave);
+  EXPECT_EQ(player->tolvexCash, cash - carPrice + 40);
+  EXPECT_EQ(after(out, collect).find(dollar), std::string::npos) << out;
+}
+
+}  // namespace
