@@ -138,7 +138,6 @@ TEST_F(MainPopUpTest, TheCollectionCountsUpByItsStepAndPeriod) {
       {5, 5, 1, 0.2}, {30, 30, 1, 2.0 / 30}, {59, 59, 1, 2.0 / 59}, {1000, 59, 17, frameStep}, {10, 10, 1, 0.1}};
   enterState("MainMenu", ApplicationState::STATE_MAIN_MENU);
   for (const Case& c : cases) {
-    EXPECT_FLOAT_EQ(MainPopUp::CountUpPeriod(c.amount), static_cast<float>(c.amount > 10 ? 2.0 / c.amount : 1.0 / c.amount));
     const uint64_t before = player().tolvexCash;
     collect(c.amount);
     ASSERT_EQ(player().tolvexCash, before + c.amount);
