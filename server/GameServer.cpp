@@ -237,12 +237,16 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
       const StoredPlayer* player = _players.FindByMail(field(f, 0));
       const bool ok = player != nullptr && !player->passwordHash.empty() &&
                       PasswordHash::Matches(field(f, 1), player->passwordHash);
+      if (ok) state.playerId = *player->record.uniqID;
       answer(peer, MsgType::S_LogInByEmailResult_C, ok ? block(kTrue, *player) : Fields{kFalse});
       break;
     }
     case MsgType::C_SetEmailAndPass_S: {
       StoredPlayer* player = _players.Find(field(f, 0));
-      const bool ok = player != nullptr && !field(f, 1).empty() && !field(f, 2).empty();
+      // An address logs in one account only: another player's address is refused.
+      const StoredPlayer* holder = _players.FindByMail(field(f, 1));
+      const bool ok = player != nullptr && !field(f, 1).empty() && !field(f, 2).empty() &&
+                      (holder == nullptr || holder == player);
       if (ok) {
         player->record.mail = field(f, 1);
         player->passwordHash = PasswordHash::Make(field(f, 2));
@@ -267,21 +271,21 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
       break;
     }
     case MsgType::C_GetStandings_S:
-      answer(peer, MsgType::S_SendStandings_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0)));
+      answer(peer, MsgType::S_SendStandings_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
       break;
     case MsgType::C_GetRank_S: answer(peer, MsgType::S_SendRank_C, {"0"}); break;
     case MsgType::C_GetLegends_S:
-      answer(peer, MsgType::S_SendLegends_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0)));
+      answer(peer, MsgType::S_SendLegends_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
       break;
     case MsgType::C_GetMyStocksStandings_S:
-      answer(peer, MsgType::S_SendMyStocksStandings_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0)));
+      answer(peer, MsgType::S_SendMyStocksStandings_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
       break;
     case MsgType::C_GetMyStocksRank_S: answer(peer, MsgType::S_SendMyStocksRank_C, {"0"}); break;
     case MsgType::C_GetTrillionaires_S:
-      answer(peer, MsgType::S_SendTrillionaires_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0)));
+      answer(peer, MsgType::S_SendTrillionaires_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
       break;
     case MsgType::C_GetPowerRanked_S:
-      answer(peer, MsgType::S_SendPowerRanked_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0)));
+      answer(peer, MsgType::S_SendPowerRanked_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
       break;
     case MsgType::C_AddNotification_S: break;
     default:

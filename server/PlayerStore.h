@@ -38,6 +38,7 @@ class PlayerStore {
   bool HasChanges() const { return _changed; }
   // Writes the file when something changed since the last write; throws std::runtime_error when it cannot.
   void Save();
+  const std::filesystem::path& File() const { return _file; }
   // Where a damaged file was moved; empty when none was.
   const std::filesystem::path& SetAside() const { return _setAside; }
 
