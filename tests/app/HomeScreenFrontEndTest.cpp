@@ -30,13 +30,14 @@ class HomeScreenFrontEndTest : public apptest::OfflineGame {
 };
 
 // The home page's strip shows its seven cards (the offline record has five clients); a touch here sets
-// a flight of bills going from the home page's net worth to the top bar's, 900 units up.
+// a flight of bills going from the home page's net worth to the top bar's cash.
 TEST_F(HomeScreenFrontEndTest, TheStripsCardsAreActionsAndAFlightOfBillsShowsOnTheScreen) {
   const auto fly = [] {
-    engine::GameObject* cash = engine::FindObjectByPath("Canvas/mainpopup/Text_Title");
+    engine::GameObject* cash =
+        engine::FindObjectByPath("Canvas/mainpopup/Panel_TolvexCash/Panel_CashCount/Text_TolvexCashCount");
     engine::GameObject* title = engine::FindObjectByPath("Canvas/mainmenupage/Text_Score");
     if (cash == nullptr || title == nullptr) return false;
-    cash->transform().localPosition = {0, 900, 0};
+    cash->transform().localPosition = {380, 0, 0};  // the panel stands 380 to the left
     tolvex::MoneySpawner::SpawnMoney(*title, *cash, 1000, 0.15f, 15.0f, true);
     return true;
   };

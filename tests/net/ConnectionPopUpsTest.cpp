@@ -48,6 +48,7 @@ TEST_F(ConnectionPopUpsTest, AnotherGameStartedFollowsThePlayVerdictAndAsksAgain
   serverSays(MsgType::S_CheckIsCanPlay_C, {"False"});
   frame();
   ASSERT_TRUE(popup->ActiveSelf());
+  link->sent.clear();  // the top bar's rank and play checks as the home screen shows again
 
   tap("Canvas/anothergamestartedpopup/Button_Okay");
   EXPECT_THAT(sent(), IsEmpty()) << "the request waits for the key sound";
@@ -68,6 +69,7 @@ TEST_F(ConnectionPopUpsTest, LeavingTheStateRightAfterATapCancelsIt) {
   tap("Canvas/anothergamestartedpopup/Button_Okay");
   tap("Canvas/failversionpopup/Button_Update");
   announce(State::STATE_MAIN_MENU);
+  link->sent.clear();  // the new set's top bar asks for the rank and the play verdict as it shows
   frames(0.5);
   EXPECT_THAT(sent(), IsEmpty());
   EXPECT_THAT(engine::LinkOpener::Current().Opened(), IsEmpty());

@@ -396,7 +396,8 @@ TEST_F(ServerPlayRefusedTest, APlayRefusalKeepsAnUnfinishedTutorialAndLeavesPlay
     frames(0.1);
     EXPECT_EQ(state(), State::STATE_MAIN_MENU);
   }
-  EXPECT_EQ(handled("C_CheckIsCanPlay_S"), 3);
+  // The top bar asks too, each time it shows on the home screen while play is refused.
+  EXPECT_GE(handled("C_CheckIsCanPlay_S"), 3);
 }
 
 class ServerRestartTest : public ServerLinkTest {
