@@ -1,6 +1,8 @@
 #include "trading/TradingRegistration.h"
 
 #include "core/UIElementRegistry.h"
+#include "engine/ComponentRegistry.h"
+#include "trading/MyStocksHomePanel.h"
 #include "trading/BreakNewsNowPopUp.h"
 #include "trading/HaltedTradingPopUp.h"
 #include "trading/NewsPopUp.h"
@@ -37,6 +39,7 @@ void RegisterTrading(GameRegistry& registry) {
   ui.AddRealStock<TRSellPopUp>(POPUP_PERSONAL_TRADE_SELL);
   ui.AddRealStock<TRNextBuySellPopUp>(POPUP_PERSONAL_TRADE_NEXT_BUY_SELL);
   ui.AddRealStock<TRConfirmPopUp>(POPUP_PERSONAL_TRADE_CONFIRM);
+  registry.components.Add<MyStocksTile>("MyStocksTile");
 }
 
 }  // namespace tolvex

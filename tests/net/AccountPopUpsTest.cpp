@@ -247,12 +247,14 @@ class SaveDataSignInTest : public nettest::PlatformServiceTest {
  protected:
   void SetUp() override {
     PlatformServiceTest::SetUp();
+    // The tutorial's own sign-in at its Show is refused, so the popup's button is the one that signs in.
+    script().games = SignIn::Refused;
+    start("Tutorial", true);
     script().games = SignIn::User;
     script().gamesUserName = "Ann";
     script().gamesUserId = "G-7";
     script().social = SignIn::User;
     script().socialUserId = "fb-1";
-    start("Tutorial", true);
     MM::UIManager().ShowPopup(UIKey::POPUP_SAVE_DATA);
   }
   void tap(const std::string& button) {
