@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "core/GameSettings.h"
 #include "core/MM.h"
 #include "core/UIFixture.h"
 #include "net/NetworkManager.h"
+#include "support/ServerSettings.h"
 #include "support/TestServer.h"
 
 namespace nettest {
@@ -19,12 +19,7 @@ class OnlineUiTest : public coretest::UIServiceTest {
   void SetUp() override {
     UIServiceTest::SetUp();
     server = std::make_unique<testsupport::TestServer>();
-    auto& settings = tolvex::GameSettings::Current();
-    settings.isUseServer = true;
-    settings.messageKey = testsupport::TestServer::MessageKey;
-    settings.connectionKey = testsupport::TestServer::ConnectionKey;
-    settings.getIP = "127.0.0.1";
-    settings.getPort = server->Port();
+    testsupport::UseServer(*server);
   }
   void TearDown() override {
     client().DestroyInstance();

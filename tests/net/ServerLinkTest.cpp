@@ -20,6 +20,7 @@
 #include "platform/SdkScript.h"
 #include "player/Parser.h"
 #include "player/Player.h"
+#include "support/ServerSettings.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -34,12 +35,7 @@ class ServerLinkTest : public coretest::UIServiceTest {
   void SetUp() override {
     UIServiceTest::SetUp();
     server = std::make_unique<testsupport::TestServer>(scenario());
-    auto& settings = tolvex::GameSettings::Current();
-    settings.isUseServer = true;
-    settings.messageKey = testsupport::TestServer::MessageKey;
-    settings.connectionKey = testsupport::TestServer::ConnectionKey;
-    settings.getIP = "127.0.0.1";
-    settings.getPort = server->Port();
+    testsupport::UseServer(*server);
     loadCanvas(sceneName());
     client().InitServices();
     MM::StateManager().ChangeApplicationState(sceneState());

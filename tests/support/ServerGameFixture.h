@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "core/GameSettings.h"
 #include "core/IDataManager.h"
 #include "core/INetworkManager.h"
 #include "core/IPlayerManager.h"
@@ -18,6 +17,7 @@
 #include "net/NetworkManager.h"
 #include "player/Parser.h"
 #include "player/Player.h"
+#include "support/ServerSettings.h"
 #include "support/TestServer.h"
 
 namespace testsupport {
@@ -30,12 +30,7 @@ class ServerGameTest : public coretest::UIServiceTest {
   void SetUp() override {
     UIServiceTest::SetUp();
     server = std::make_unique<TestServer>();
-    auto& settings = tolvex::GameSettings::Current();
-    settings.isUseServer = true;
-    settings.messageKey = TestServer::MessageKey;
-    settings.connectionKey = TestServer::ConnectionKey;
-    settings.getIP = "127.0.0.1";
-    settings.getPort = server->Port();
+    UseServer(*server);
     loadGameScene();
     client().InitServices();
     announce(tolvex::Enumerators::ApplicationState::STATE_TUTORIAL);
