@@ -18,6 +18,11 @@
 #include "competitions/PowerRankingsPopUp.h"
 #include "competitions/PrestigeTimePopUp.h"
 #include "competitions/PrizeListPopUp.h"
+#include "competitions/TRBuyPopUp.h"
+#include "competitions/TRBuySellPopUp.h"
+#include "competitions/TRConfirmPopUp.h"
+#include "competitions/TRNextBuySellPopUp.h"
+#include "competitions/TRSellPopUp.h"
 #include "competitions/TrillionairesStandingsPopUp.h"
 #include "competitions/TwentyFiveCrownCollectPopUp.h"
 #include "competitions/WelcomeToTrillionairesClubPopUp.h"
@@ -47,6 +52,11 @@ void RegisterCompetitions(GameRegistry& registry) {
   ui.Add<TwentyFiveCrownCollectPopUp>(POPUP_TWENTY_FIVE_CROWN_COLLECT);
   ui.Add<WelcomeToTrillionairesClubPopUp>(POPUP_WELCOME_TO_TRILLIONAIRES_CLUB);
   ui.AddRealStock<PowerRankingsPopUp>(POPUP_MY_STOCKS_STANDINGS);
+  ui.AddRealStock<TRBuySellPopUp>(POPUP_PERSONAL_TRADE_BUY_SELL);
+  ui.AddRealStock<TRBuyPopUp>(POPUP_PERSONAL_TRADE_BUY);
+  ui.AddRealStock<TRSellPopUp>(POPUP_PERSONAL_TRADE_SELL);
+  ui.AddRealStock<TRNextBuySellPopUp>(POPUP_PERSONAL_TRADE_NEXT_BUY_SELL);
+  ui.AddRealStock<TRConfirmPopUp>(POPUP_PERSONAL_TRADE_CONFIRM);
 }
 
 }  // namespace tolvex

@@ -1,49 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-#include "core/CloseOnFade.h"
-#include "core/Subscriptions.h"
-#include "core/UIElement.h"
-#include "engine/Ref.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
+#include "trading/TradeBuyPopUp.h"
 #include "trading/TradeMarket.h"
 
 namespace tolvex {
 
-// The buy slider of a personal trade: from no share up to what the Tolvex cash pays for at the current price, and
-// what the shares cost. The count and the cost wait in the statics for the step that performs the trade.
-class PersonalTradeBuyPopUp : public CloseOnFade, public UIElement {
+// The buy slider of a personal trade, up to what the Tolvex cash pays for; the cost is a whole amount.
+class PersonalTradeBuyPopUp : public TradeBuyPopUp {
  public:
-  static inline uint64_t sharesCount = 0;
-  static inline uint64_t priceValue = 0;
+  static inline uint64_t& sharesCount = SimulatedMarket::buying.sharesCount;
+  static inline uint64_t& priceValue = SimulatedMarket::buying.whole;
 
-  void Init() override;
-  void Update() override {}
-  void Show() override;
-  void Hide() override;
-  void Dispose() override;
-
-  void OnSliderValueChange(float value);
-
- private:
-  void SetData(const TradeQuote& quote);
-  void OnChangeStocks();
-  void OnClickButtonClose();
-  void OnClickButtonBuy();
-
-  SimulatedMarket _market;
-  engine::Ref<engine::Text> _textInvest;
-  engine::Ref<engine::Text> _textShares;
-  engine::Ref<engine::Text> _textPrice;
-  engine::Ref<engine::Text> _textChange;
-  engine::Ref<engine::Text> _textToBuy;
-  engine::Ref<engine::Image> _imageCompanyLogo;
-  engine::Ref<engine::Image> _imageArrow;
-  engine::Ref<engine::Slider> _buySlider;
-  Subscriptions _subs;
+  PersonalTradeBuyPopUp() : TradeBuyPopUp(std::make_unique<SimulatedMarket>()) {}
 };
 
 }  // namespace tolvex

@@ -1,41 +1,17 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
-#include "core/CloseOnFade.h"
-#include "core/UIElement.h"
-#include "engine/Ref.h"
-#include "engine/ui/Text.h"
-#include "trading/StockPanel.h"
+#include "trading/TradeResultPopUp.h"
+#include "trading/TradeMarket.h"
 
 namespace tolvex {
 
-// The result of a personal trade: what was bought or sold and the money made or lost. Closing it closes the whole
-// chain of trade popups.
-class PersonalTradeConfirmPopUp : public CloseOnFade, public UIElement {
+// The result of a personal trade; it has the pages offer the next vanity item again, and the notes fly between the
+// top bar's cash and the tile.
+class PersonalTradeConfirmPopUp : public TradeResultPopUp {
  public:
-  void Init() override;
-  void Update() override {}
-  void Show() override;
-  void Hide() override;
-  void Dispose() override {}
-
-  // Fills the result of `count` shares traded at `price`, the holding's average having been `avg` before.
-  void YouBuySold(uint64_t count, float price, float avg);
-  // The tile at the trade's price against the old average.
-  void ShowConfirm(float price, float avg);
-  // The amount of the trade the bank notes stand for.
-  uint64_t Value() const { return _value; }
-
- private:
-  void OnClickButtonClose();
-
-  std::unique_ptr<StockPanel> _stockPanel;
-  engine::Ref<engine::Text> _textTotal;
-  engine::Ref<engine::Text> _textTotalScore;
-  engine::Ref<engine::Text> _textBuySharesScore;
-  uint64_t _value = 0;
+  PersonalTradeConfirmPopUp() : TradeResultPopUp(std::make_unique<SimulatedMarket>()) {}
 };
 
 }  // namespace tolvex

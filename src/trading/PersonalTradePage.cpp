@@ -46,13 +46,6 @@ void moveVertically(engine::GameObject* object, float y) {
   if (object != nullptr) object->transform().anchoredPosition.y = y;
 }
 
-// A money difference as "+$" or "-$" and its amount; an amount too large to write reads "0".
-std::string signedMoney(float amount, const char* sign) {
-  const float magnitude = std::fabs(amount);
-  if (!std::isfinite(magnitude)) return StockTexts::Money(0.0f);
-  return sign + StockTexts::Money(magnitude);
-}
-
 }  // namespace
 
 int PersonalTradePage::GoldieFor(float j) {
@@ -79,16 +72,7 @@ void PersonalTradePage::SetTotalGainLoss(engine::Text& text) {
     const auto count = static_cast<float>(stock.sharesCount);
     gain = stock.sharesPrice * count - stock.sharesAVG * count;
   }
-  if (gain > 0) {
-    text.SetText(signedMoney(gain, "+$"));
-    text.SetColor(StockTexts::Gain);
-  } else if (gain < 0) {
-    text.SetText(signedMoney(gain, "-$"));
-    text.SetColor(StockTexts::Loss);
-  } else {
-    text.SetText("$0");
-    text.SetColor(StockTexts::Even);
-  }
+  StockTexts::ShowOpenGain(text, gain);
 }
 
 void PersonalTradePage::Init() {
@@ -216,7 +200,7 @@ void PersonalTradePage::SetData() {
   std::string change = "$0";
   float percent = 0.0f;
   if (gain || loss) {
-    change = signedMoney(difference, gain ? "+$" : "-$");
+    change = StockTexts::SignedMoney(difference, gain ? "+$" : "-$");
     percent = StockTexts::ChangePercent(static_cast<float>(value), static_cast<float>(cost));
   }
   if (valueText != nullptr) valueText->SetColor(colour);

@@ -5,6 +5,10 @@
 
 #include "engine/Color.h"
 
+namespace engine {
+class Text;
+}
+
 namespace tolvex {
 
 // The number texts and colours the simulated market's tiles and pages share.
@@ -27,6 +31,10 @@ class StockTexts {
   // A money amount as the tiles write it: short suffix, one decimal, none for zero.
   static std::string Money(uint64_t value);
   static std::string Money(float value);
+  // A money difference as `sign` and the money text of its size; a size too large to write reads "0".
+  static std::string SignedMoney(float amount, const char* sign);
+  // An open gain or loss: "+$" and green, "-$" and red, or "$0" and white.
+  static void ShowOpenGain(engine::Text& text, float gain);
 };
 
 }  // namespace tolvex

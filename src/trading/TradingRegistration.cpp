@@ -2,9 +2,9 @@
 
 #include "core/UIElementRegistry.h"
 #include "engine/ComponentRegistry.h"
-#include "trading/MyStocksHomePanel.h"
 #include "trading/BreakNewsNowPopUp.h"
 #include "trading/HaltedTradingPopUp.h"
+#include "trading/MyStocksHomePanel.h"
 #include "trading/NewsPopUp.h"
 #include "trading/PersonalTradeBuyPopUp.h"
 #include "trading/PersonalTradeBuySellPopUp.h"
@@ -12,11 +12,6 @@
 #include "trading/PersonalTradeNextBuySellPopUp.h"
 #include "trading/PersonalTradePage.h"
 #include "trading/PersonalTradeSellPopUp.h"
-#include "trading/TRBuyPopUp.h"
-#include "trading/TRBuySellPopUp.h"
-#include "trading/TRConfirmPopUp.h"
-#include "trading/TRNextBuySellPopUp.h"
-#include "trading/TRSellPopUp.h"
 #include "trading/TradeStocksPopUp.h"
 
 namespace tolvex {
@@ -34,11 +29,6 @@ void RegisterTrading(GameRegistry& registry) {
   ui.Add<PersonalTradeSellPopUp>(POPUP_PERSONAL_TRADE_SELL);
   ui.Add<PersonalTradeNextBuySellPopUp>(POPUP_PERSONAL_TRADE_NEXT_BUY_SELL);
   ui.Add<PersonalTradePage>(PAGE_PERSONAL_TRADE);
-  ui.AddRealStock<TRBuySellPopUp>(POPUP_PERSONAL_TRADE_BUY_SELL);
-  ui.AddRealStock<TRBuyPopUp>(POPUP_PERSONAL_TRADE_BUY);
-  ui.AddRealStock<TRSellPopUp>(POPUP_PERSONAL_TRADE_SELL);
-  ui.AddRealStock<TRNextBuySellPopUp>(POPUP_PERSONAL_TRADE_NEXT_BUY_SELL);
-  ui.AddRealStock<TRConfirmPopUp>(POPUP_PERSONAL_TRADE_CONFIRM);
   registry.components.Add<MyStocksTile>("MyStocksTile");
 }
 

@@ -8,10 +8,10 @@
 
 #include "UIFixture.h"
 #include "competitions/PowerRankingsPopUp.h"
+#include "competitions/TRBuyPopUp.h"
 #include "core/StartLoadingPage.h"
 #include "core/WaitPopUp.h"
 #include "trading/PersonalTradeBuyPopUp.h"
-#include "trading/TRBuyPopUp.h"
 #include "core/IDataManager.h"
 #include "core/ITradeWheelManager.h"
 

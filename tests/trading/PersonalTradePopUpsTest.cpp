@@ -6,16 +6,24 @@
 #include <vector>
 
 #include "MarketFixture.h"
+#include "content/MoneySpawner.h"
 #include "core/IDataManager.h"
 #include "core/IStateManager.h"
+#include "core/ITopBarView.h"
+#include "core/NextItemOffer.h"
+#include "core/UIElement.h"
+#include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPath.h"
 #include "engine/input/UIInput.h"
 #include "engine/ui/Text.h"
 #include "trading/PersonalTradeBuyPopUp.h"
 #include "trading/PersonalTradeNextBuySellPopUp.h"
+#include "trading/PersonalTradePage.h"
 #include "trading/PersonalTradeSellPopUp.h"
 #include "trading/TradeMarket.h"
+#include "wheel/NiceInvestingPopUp.h"
+#include "wheel/TradeWheelPage.h"
 
 namespace tradingtest {
 namespace {
@@ -31,12 +39,43 @@ const std::string kSell = "Canvas/personaltradesellpopup/Panel_Sell/";
 const std::string kStep = "Canvas/personaltradenextbuysellpopup/";
 const std::string kResult = "Canvas/personaltradeconfirmpopup/Panel_ClientBuySellLast/";
 
+// A top bar that records being pinned on its cash panel.
+class FakeTopBar : public tolvex::UIElement, public tolvex::ITopBarView {
+ public:
+  void Init() override {}
+  void Update() override {}
+  void Show() override {}
+  void Hide() override {}
+  void Dispose() override {}
+  void SetDegCash() override {}
+  void ActivateCrown(bool) override {}
+  void GetCash() override { ++pinned; }
+  engine::GameObject* CashText() override { return engine::FindObjectByPath("Canvas/mainpopup"); }
+  int pinned = 0;
+};
+
+// Puts an element of the test's own under a key of the current set.
+struct UISetAccess : tolvex::UIManager {
+  static void Replace(tolvex::Enumerators::UIElementEnum key, std::shared_ptr<tolvex::UIElement> element) {
+    auto& ui = dynamic_cast<tolvex::UIManager&>(tolvex::MM::UIManager());
+    auto unregister = &UISetAccess::Unregister;
+    auto add = &UISetAccess::Register;
+    (ui.*unregister)(key);
+    (ui.*add)(key, std::move(element));
+  }
+};
+
 // The personal-trade scene with the market standing still and stock 2 chosen for trading.
 class PersonalTradePopUpsTest : public MarketTest {
  protected:
-  void build(bool useServer) {
+  void build(bool useServer, bool withSprites = false) {
+    // The app entry object carries the picture lookups the bank notes are made from.
+    const std::string main = withSprites ? "  - name: Main\n"
+                                           "    components: [{type: Main, scene: SCENE_ADMIN, useDebug: true}]\n"
+                                           "    children: [{prefab: SpriteContainer}]\n"
+                                         : "  - name: Main\n";
     loadScene("TradePopUps",
-              "objects:\n  - name: Main\n  - name: EventSystem\n    components: [EventSystem]\n"
+              "objects:\n" + main + "  - name: EventSystem\n    components: [EventSystem]\n"
               "  - prefab: canvas/PersonalTrade\n");
     if (useServer)
       startWithServer();
@@ -99,7 +138,7 @@ TEST_F(PersonalTradePopUpsTest, BuyingTenSharesChargesAndBooksTheSamePriceAndClo
 }
 
 // With a server the cash and the vials change on the echo: until then the record still shows the money spent.
-TEST_F(PersonalTradePopUpsTest, RepeatedTapsBeforeTheEchoCannotSpendTheSameCashTwice) {
+TEST_F(PersonalTradePopUpsTest, RepeatedTapsOrOtherEchoesBeforeTheTradesOwnCannotSpendTheSameCashTwice) {
   build(true);
   player().tolvexCash = 100;
   hold(0, 8.0f, 0.0f);
@@ -112,9 +151,21 @@ TEST_F(PersonalTradePopUpsTest, RepeatedTapsBeforeTheEchoCannotSpendTheSameCashT
   tap(trade);
   tap(trade);
   tap(trade);
-  EXPECT_EQ(namesOf(takeQueued(false)), (std::vector<std::string>{"ChangeVials", "ChangeTolvexCash", "ChangeStock"}));
+  const std::vector<tolvex::SyncData> queued = takeQueued(false);
+  EXPECT_EQ(namesOf(queued), (std::vector<std::string>{"ChangeVials", "ChangeTolvexCash", "ChangeStock"}));
   EXPECT_EQ(player().stocks[2].sharesCount, 12u);
   EXPECT_TRUE(shown(kStep + "Panel_NotEnaughCash"));
+
+  // Another feature's cash and vial echoes arriving first settle nothing of the trade.
+  players().PlayerDataWasSync({"ChangeTolvexCash", std::vector<std::string>{"50", "1"}});
+  players().PlayerDataWasSync({"ChangeVials", std::vector<std::string>{"3", "1"}});
+  tap(trade);  // 150 in the record, 96 of it still on its way out
+  EXPECT_TRUE(takeQueued(false).empty());
+  for (const tolvex::SyncData& data : queued) players().PlayerDataWasSync(data);
+  EXPECT_EQ(player().tolvexCash, 54u);
+  hold(12, 4.0f, 8.0f);
+  tap(trade);  // settled: the 12 shares now cost 48 of the 54
+  EXPECT_EQ(namesOf(takeQueued(false)), (std::vector<std::string>{"ChangeVials", "ChangeTolvexCash", "ChangeStock"}));
 }
 
 TEST_F(PersonalTradePopUpsTest, BuySliderCutsToWholeSharesAndIgnoresAmountsPastSixtyFourBits) {
@@ -147,7 +198,7 @@ TEST_F(PersonalTradePopUpsTest, InvestAllWarningNeedsAnAffordablePurchaseLeaving
   for (const Case& c : {Case{119, 100, true}, Case{120, 100, false}, Case{100, 100, true}, Case{99, 100, false},
                         Case{UINT64_MAX, UINT64_MAX - 20, false}, Case{UINT64_MAX, UINT64_MAX - 19, true}}) {
     SCOPED_TRACE(c.cash);
-    EXPECT_EQ(tolvex::PersonalTradeNextBuySellPopUp::WarnsInvestAll(c.cash, c.cost), c.warns);
+    EXPECT_EQ(tolvex::SimulatedMarket::WarnsInvestAll(c.cash, c.cost), c.warns);
   }
 }
 
@@ -169,6 +220,33 @@ TEST_F(PersonalTradePopUpsTest, SellingMoreThanHeldSellsTheHoldingAndAllSoldClea
   EXPECT_EQ(plain(kResult + "Text_BuySharesScore"), "YOU SOLD 4 SHARES");
   EXPECT_EQ(plain(kResult + "Text_Total"), "YOU MADE");
   EXPECT_EQ(plain(kResult + "Text_TotalScore"), "+$6");
+}
+
+TEST_F(PersonalTradePopUpsTest, TheResultRearmsTheNextItemOffersAndClosingFliesTheNotesAndPinsTheCash) {
+  build(false, true);
+  auto topBar = std::make_shared<FakeTopBar>();
+  UISetAccess::Replace(tolvex::Enumerators::UIElementEnum::POPUP_MAIN, topBar);
+  player().tolvexCash = 1000;
+  hold(0, 7.9f, 0.0f);
+  tolvex::homeNextItemWasShown = true;
+  tolvex::PersonalTradePage::isNextItemWasShown = true;
+  tolvex::TradeWheelPage::isNextItemWasShown = true;
+  tolvex::NiceInvestingPopUp::isShow = false;
+  tap("Canvas/personaltradepage/Panel_Stocks/Panel_Stock_2");  // the tile the notes fly to
+  tap(kChooser + "Button_Buy");
+  slide(kBuy + "Slider", 3);
+  tap(kBuy + "Button_Buy");
+  tap(kStep + "Panel_ClientBuySell/Panel_ButtonBuySell/Button_BuySell");
+  EXPECT_EQ(plain(kResult + "Text_TotalScore"), "$23");
+  EXPECT_FALSE(tolvex::homeNextItemWasShown);
+  EXPECT_FALSE(tolvex::PersonalTradePage::isNextItemWasShown);
+  EXPECT_FALSE(tolvex::TradeWheelPage::isNextItemWasShown);
+  EXPECT_TRUE(tolvex::NiceInvestingPopUp::isShow);
+  tolvex::MoneySpawner::SetNextId(0);
+  tap(kResult + "Button_Close");
+  EXPECT_EQ(topBar->pinned, 1);
+  for (int i = 0; i < 30; ++i) frame(0.1);
+  EXPECT_EQ(tolvex::MoneySpawner::NextId(), 23) << "a note for each of the 23 spent";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "trading/PersonalTradeSellPopUp.h"
+#include "trading/TradeSellPopUp.h"
 
 #include <optional>
 #include <string>
@@ -10,22 +10,20 @@
 #include "core/Utilites.h"
 #include "core/WeakTap.h"
 #include "engine/ui/Button.h"
-#include "player/IStockMarketManager.h"
 #include "trading/StockTexts.h"
 
 namespace tolvex {
 
-void PersonalTradeSellPopUp::Init() {
+void TradeSellPopUp::Init() {
   engine::GameObject* popup = Utilites::Find("PersonalTradeSellPopUp", false);
   _popup = popup;
-  const engine::Delegate<> close = WeakTap(this, &PersonalTradeSellPopUp::OnClickButtonClose, "close");
+  const engine::Delegate<> close = WeakTap(this, &TradeSellPopUp::OnClickButtonClose, "close");
   SetFadeTrigger(close);
   UILookup::Widget<engine::Button>(*popup, "Panel_Sell/Button_Close").onClick.AddListener(close);
   UILookup::Widget<engine::Button>(*popup, "Panel_Sell/Button_Sell")
-      .onClick.AddListener(WeakTap(this, &PersonalTradeSellPopUp::OnClickButtonSell, "OnClickButtonSell"));
+      .onClick.AddListener(WeakTap(this, &TradeSellPopUp::OnClickButtonSell, "OnClickButtonSell"));
   _sellSlider = &UILookup::Widget<engine::Slider>(*popup, "Panel_Sell/Slider");
-  _sellSlider->onValueChanged.AddListener(
-      WeakTap(this, &PersonalTradeSellPopUp::OnSliderValueChange, "OnSliderValueChange"));
+  _sellSlider->onValueChanged.AddListener(WeakTap(this, &TradeSellPopUp::OnSliderValueChange, "OnSliderValueChange"));
   _textSharesOwned = &UILookup::Widget<engine::Text>(*popup, "Panel_Sell/InnerPanelParent/Text_SharesOwned");
   _textSharesSelling = &UILookup::Widget<engine::Text>(*popup, "Panel_Sell/InnerPanelParent/Text_SharesSelling");
   _textInvested = &UILookup::Widget<engine::Text>(*popup, "Panel_Sell/InnerPanelParent/Text_Invested");
@@ -34,9 +32,9 @@ void PersonalTradeSellPopUp::Init() {
   _imageCompanyLogo = &UILookup::Widget<engine::Image>(*popup, "Panel_Sell/InnerPanelParent/Image_CompanyLogo");
 }
 
-void PersonalTradeSellPopUp::Show() {
-  if (engine::Image* logo = _imageCompanyLogo.Get()) _market.ShowLogo(*logo);
-  const TradeQuote quote = _market.Quote();
+void TradeSellPopUp::Show() {
+  if (engine::Image* logo = _imageCompanyLogo.Get()) _market->ShowLogo(*logo);
+  const TradeQuote quote = _market->Quote();
   if (engine::Text* owned = _textSharesOwned.Get()) owned->SetText(StockTexts::Money(quote.held));
   for (engine::Text* text : {_textSharesSelling.Get(), _textToSell.Get(), _textReturn.Get(), _textInvested.Get()})
     if (text != nullptr) text->SetText(StockTexts::Money(uint64_t{0}));
@@ -51,48 +49,48 @@ void PersonalTradeSellPopUp::Show() {
     slider->SetMaxValue(static_cast<float>(quote.held));
     slider->SetValue(0.0f);
   }
-  _subs.Add(MM::StockMarketManager().ChangeStocks(), Change(this, &PersonalTradeSellPopUp::OnChangeStocks));
+  _subs.Add(_market->ChangeStocks(), engine::Delegate<>(this, &TradeSellPopUp::OnChangeStocks));
   if (engine::GameObject* popup = _popup.Get()) popup->SetActive(true);
 }
 
-void PersonalTradeSellPopUp::Hide() {
+void TradeSellPopUp::Hide() {
   if (engine::GameObject* popup = _popup.Get()) popup->SetActive(false);
   Dispose();
 }
 
-void PersonalTradeSellPopUp::Dispose() {
-  sharesCount = 0;
-  sellValue = 0;
+void TradeSellPopUp::Dispose() {
+  _market->Selling().Clear();
   if (engine::Slider* slider = _sellSlider.Get()) slider->SetValueWithoutNotify(0.0f);
   _subs.Clear();
 }
 
 // The step beneath reads the return after this has followed the price: it subscribes later.
-void PersonalTradeSellPopUp::OnChangeStocks() { OnSliderValueChange(static_cast<float>(sharesCount)); }
+void TradeSellPopUp::OnChangeStocks() { OnSliderValueChange(static_cast<float>(_market->Selling().sharesCount)); }
 
-void PersonalTradeSellPopUp::OnSliderValueChange(float value) {
-  const TradeQuote quote = _market.Quote();
+void TradeSellPopUp::OnSliderValueChange(float value) {
+  const TradeQuote quote = _market->Quote();
   const std::optional<TradeAmount> amount = AmountAt(value, quote.price);
   if (!amount) return;
-  sharesCount = amount->shares < quote.held ? amount->shares : quote.held;
-  sellValue = sharesCount == amount->shares ? amount->value : AmountAt(static_cast<float>(sharesCount), quote.price)->value;
+  TradeChoice& choice = _market->Selling();
+  choice.Set(amount->shares <= quote.held ? *amount : AmountAt(static_cast<float>(quote.held), quote.price).value_or(TradeAmount{}),
+             _market->WholeAmounts());
   const std::string selling = StockTexts::Money(value);
   if (engine::Text* text = _textSharesSelling.Get()) text->SetText(selling);
   if (engine::Text* text = _textToSell.Get()) text->SetText(selling);
   if (engine::Text* text = _textInvested.Get())
-    text->SetText(StockTexts::Money(quote.average * static_cast<float>(sharesCount)));
-  if (engine::Text* text = _textReturn.Get()) text->SetText(StockTexts::Money(sellValue));
+    text->SetText(StockTexts::Money(quote.average * static_cast<float>(choice.sharesCount)));
+  if (engine::Text* text = _textReturn.Get()) text->SetText(StockTexts::Money(choice.amount));
 }
 
-void PersonalTradeSellPopUp::OnClickButtonClose() {
+void TradeSellPopUp::OnClickButtonClose() {
   MM::SoundManager().PlaySound(Enumerators::SFXCode::UI_keyboard_press);
   MM::UIManager().HidePopup(Enumerators::UIElementEnum::POPUP_PERSONAL_TRADE_SELL);
 }
 
-void PersonalTradeSellPopUp::OnClickButtonSell() {
+void TradeSellPopUp::OnClickButtonSell() {
   MM::SoundManager().PlaySound(Enumerators::SFXCode::UI_keyboard_press);
-  if (sellValue == 0) return;
-  MM::StockMarketManager().IsForBuy(false);
+  if (!(_market->Selling().amount > 0)) return;
+  _market->IsForBuy(false);
   MM::UIManager().ShowPopup(Enumerators::UIElementEnum::POPUP_PERSONAL_TRADE_NEXT_BUY_SELL);
 }
 

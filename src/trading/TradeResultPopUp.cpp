@@ -1,4 +1,4 @@
-#include "trading/PersonalTradeConfirmPopUp.h"
+#include "trading/TradeResultPopUp.h"
 
 #include <cmath>
 #include <string>
@@ -10,45 +10,39 @@
 #include "core/Utilites.h"
 #include "core/WeakTap.h"
 #include "engine/ui/Button.h"
-#include "player/IStockMarketManager.h"
-#include "trading/PersonalTradePage.h"
 #include "trading/StockTexts.h"
-#include "trading/TradeMarket.h"
-#include "wheel/NiceInvestingPopUp.h"
 
 namespace tolvex {
 
-void PersonalTradeConfirmPopUp::Init() {
+void TradeResultPopUp::Init() {
   engine::GameObject* popup = Utilites::Find("PersonalTradeConfirmPopUp", false);
   _popup = popup;
-  const engine::Delegate<> close = WeakTap(this, &PersonalTradeConfirmPopUp::OnClickButtonClose, "close");
+  const engine::Delegate<> close = WeakTap(this, &TradeResultPopUp::OnClickButtonClose, "close");
   SetFadeTrigger(close);
   UILookup::Widget<engine::Button>(*popup, "Panel_ClientBuySellLast/Button_Close").onClick.AddListener(close);
   UILookup::Widget<engine::Button>(*popup, "Panel_ClientBuySellLast/Button_BuySell").onClick.AddListener(close);
-  _stockPanel = std::make_unique<StockPanel>(UILookup::Child(*popup, "Panel_ClientBuySellLast/Panel_Stock"));
+  _stockPanel = _market->MakeTile(UILookup::Child(*popup, "Panel_ClientBuySellLast/Panel_Stock"), false);
   _textTotal = &UILookup::Widget<engine::Text>(*popup, "Panel_ClientBuySellLast/Text_Total");
   _textTotalScore = &UILookup::Widget<engine::Text>(*popup, "Panel_ClientBuySellLast/Text_TotalScore");
   _textBuySharesScore = &UILookup::Widget<engine::Text>(*popup, "Panel_ClientBuySellLast/Text_BuySharesScore");
 }
 
-void PersonalTradeConfirmPopUp::Show() {
+void TradeResultPopUp::Show() {
   if (engine::GameObject* popup = _popup.Get()) popup->SetActive(true);
 }
 
-void PersonalTradeConfirmPopUp::Hide() {
+void TradeResultPopUp::Hide() {
   if (engine::GameObject* popup = _popup.Get()) popup->SetActive(false);
 }
 
-void PersonalTradeConfirmPopUp::ShowConfirm(float price, float avg) {
+void TradeResultPopUp::ShowConfirm(float price, float avg) {
   if (_stockPanel) _stockPanel->ShowConfirm(price, avg);
 }
 
-void PersonalTradeConfirmPopUp::YouBuySold(uint64_t count, float price, float avg) {
-  const bool buying = MM::StockMarketManager().IsForBuy();
-  engine::Text* total = _textTotal.Get();
-  engine::Text* score = _textTotalScore.Get();
+void TradeResultPopUp::YouBuySold(uint64_t count, float price, float avg) {
+  const bool buying = _market->IsForBuy();
   const float shares = static_cast<float>(count);
-  std::string verb = buying ? "YOU BOUGHT" : "YOU SOLD";
+  const std::string verb = buying ? "YOU BOUGHT" : "YOU SOLD";
   if (engine::Text* line = _textBuySharesScore.Get())
     line->SetText(verb + " <color=#FFFB00FF>" + StockTexts::Money(count) + "</color> SHARES");
   std::string heading;
@@ -78,17 +72,15 @@ void PersonalTradeConfirmPopUp::YouBuySold(uint64_t count, float price, float av
     const uint64_t whole = WholeAmount(price);
     _value = whole != 0 && count > UINT64_MAX / whole ? UINT64_MAX : whole * count;
   }
-  if (total != nullptr) total->SetText(heading);
-  if (score != nullptr) {
+  if (engine::Text* total = _textTotal.Get()) total->SetText(heading);
+  if (engine::Text* score = _textTotalScore.Get()) {
     score->SetText(amount);
     score->SetColor(colour);
   }
-  // A trade changes the Tolvex cash: the pages check the next vanity item again.
-  NiceInvestingPopUp::isShow = true;
-  PersonalTradePage::isNextItemWasShown = false;
+  _market->ResultShown();
 }
 
-void PersonalTradeConfirmPopUp::OnClickButtonClose() {
+void TradeResultPopUp::OnClickButtonClose() {
   MM::SoundManager().PlaySound(Enumerators::SFXCode::UI_keyboard_press);
   IUIManager& ui = MM::UIManager();
   using Enumerators::UIElementEnum;
@@ -97,6 +89,7 @@ void PersonalTradeConfirmPopUp::OnClickButtonClose() {
         UIElementEnum::POPUP_PERSONAL_TRADE_BUY, UIElementEnum::POPUP_PERSONAL_TRADE_SELL,
         UIElementEnum::POPUP_PERSONAL_TRADE_BUY_SELL})
     ui.HidePopup(key);
+  _market->FlyMoney(_market->IsForBuy(), _value);
 }
 
 }  // namespace tolvex

@@ -1,7 +1,0 @@
-#include "trading/TRBuyPopUp.h"
-
-namespace tolvex {
-
-TRBuyPopUp::TRBuyPopUp() : RootElement("PersonalTradeBuyPopUp") {}
-
-}  // namespace tolvex

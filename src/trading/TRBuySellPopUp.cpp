@@ -1,7 +1,0 @@
-#include "trading/TRBuySellPopUp.h"
-
-namespace tolvex {
-
-TRBuySellPopUp::TRBuySellPopUp() : RootElement("PersonalTradeBuySellPopUp") {}
-
-}  // namespace tolvex

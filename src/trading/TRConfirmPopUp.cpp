@@ -1,7 +1,0 @@
-#include "trading/TRConfirmPopUp.h"
-
-namespace tolvex {
-
-TRConfirmPopUp::TRConfirmPopUp() : RootElement("PersonalTradeConfirmPopUp") {}
-
-}  // namespace tolvex

@@ -1,7 +1,0 @@
-#include "trading/TRNextBuySellPopUp.h"
-
-namespace tolvex {
-
-TRNextBuySellPopUp::TRNextBuySellPopUp() : RootElement("PersonalTradeNextBuySellPopUp") {}
-
-}  // namespace tolvex

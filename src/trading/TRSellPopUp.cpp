@@ -1,7 +1,0 @@
-#include "trading/TRSellPopUp.h"
-
-namespace tolvex {
-
-TRSellPopUp::TRSellPopUp() : RootElement("PersonalTradeSellPopUp") {}
-
-}  // namespace tolvex
