@@ -1,5 +1,6 @@
 #include "GameServer.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "content/Client.h"
@@ -23,6 +24,8 @@ namespace {
 using MsgType = NetMsg::MsgType;
 const char* const kTrue = "True";
 const char* const kFalse = "False";
+// Wrong link codes one connection may type before no code it types can work.
+constexpr int kWrongLinkCodesAllowed = 5;
 
 engine::DateTime utcNow() {
   const auto since = std::chrono::duration_cast<std::chrono::microseconds>(
@@ -193,8 +196,14 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
     }
     case MsgType::C_LogInUid_S:
     case MsgType::C_LogInOldID_S: {
-      const StoredPlayer* player = _players.Find(field(f, 0));
-      if (player != nullptr) state.playerId = field(f, 0);
+      // A linked account names the player it was linked to before the stored id of this device does.
+      const StoredPlayer* player = type == static_cast<std::uint8_t>(MsgType::C_LogInUid_S)
+                                       ? _players.FindByAccount(&tolvex::Player::FBAcc, field(f, 1))
+                                       : nullptr;
+      if (player == nullptr && type == static_cast<std::uint8_t>(MsgType::C_LogInUid_S))
+        player = _players.FindByAccount(&tolvex::Player::androidID, field(f, 2));
+      if (player == nullptr) player = _players.Find(field(f, 0));
+      if (player != nullptr) state.playerId = *player->record.uniqID;
       answer(peer, MsgType::S_LogInResult_C, player != nullptr ? block(kTrue, *player) : Fields{kFalse});
       break;
     }
@@ -237,12 +246,16 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
       const StoredPlayer* player = _players.FindByMail(field(f, 0));
       const bool ok = player != nullptr && !player->passwordHash.empty() &&
                       PasswordHash::Matches(field(f, 1), player->passwordHash);
+      if (ok) state.playerId = *player->record.uniqID;
       answer(peer, MsgType::S_LogInByEmailResult_C, ok ? block(kTrue, *player) : Fields{kFalse});
       break;
     }
     case MsgType::C_SetEmailAndPass_S: {
       StoredPlayer* player = _players.Find(field(f, 0));
-      const bool ok = player != nullptr && !field(f, 1).empty() && !field(f, 2).empty();
+      // An address logs in one account only: another player's address is refused.
+      const StoredPlayer* holder = _players.FindByMail(field(f, 1));
+      const bool ok = player != nullptr && !field(f, 1).empty() && !field(f, 2).empty() &&
+                      (holder == nullptr || holder == player);
       if (ok) {
         player->record.mail = field(f, 1);
         player->passwordHash = PasswordHash::Make(field(f, 2));
@@ -267,22 +280,62 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
       break;
     }
     case MsgType::C_GetStandings_S:
-      answer(peer, MsgType::S_SendStandings_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0)));
+      answer(peer, MsgType::S_SendStandings_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
       break;
     case MsgType::C_GetRank_S: answer(peer, MsgType::S_SendRank_C, {"0"}); break;
     case MsgType::C_GetLegends_S:
-      answer(peer, MsgType::S_SendLegends_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0)));
+      answer(peer, MsgType::S_SendLegends_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
       break;
     case MsgType::C_GetMyStocksStandings_S:
-      answer(peer, MsgType::S_SendMyStocksStandings_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0)));
+      answer(peer, MsgType::S_SendMyStocksStandings_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
       break;
     case MsgType::C_GetMyStocksRank_S: answer(peer, MsgType::S_SendMyStocksRank_C, {"0"}); break;
     case MsgType::C_GetTrillionaires_S:
-      answer(peer, MsgType::S_SendTrillionaires_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0)));
+      answer(peer, MsgType::S_SendTrillionaires_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
       break;
     case MsgType::C_GetPowerRanked_S:
-      answer(peer, MsgType::S_SendPowerRanked_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0)));
+      answer(peer, MsgType::S_SendPowerRanked_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
       break;
+    case MsgType::C_PlatformIntegration_S: {
+      if (!state.Acts(field(f, 0))) throw std::runtime_error("an account link for a player this peer is not logged in as");
+      const std::string kind = field(f, 1);
+      const bool social = kind == "FB";
+      if (!social && kind != "ANDROID" && kind != "IOS") throw std::runtime_error("an account link of no known kind");
+      const std::string account = field(f, 2);
+      if (account.empty()) throw std::runtime_error("an account link without the account's id");
+      auto slot = social ? &tolvex::Player::FBAcc : &tolvex::Player::androidID;
+      StoredPlayer* owner = _players.FindByAccount(slot, account);
+      if (owner != nullptr && owner->record.uniqID != field(f, 0)) {
+        // The account is another player's: the client says so in the tutorial and moves to that player elsewhere.
+        state.linkedPlayers.insert(*owner->record.uniqID);
+        answer(peer, MsgType::S_ChangeDataByIntegration_C, block(*owner->record.uniqID, *owner));
+        break;
+      }
+      StoredPlayer* player = _players.Find(field(f, 0));
+      if (player == nullptr) throw std::runtime_error("an account link for an unknown player");
+      player->record.*slot = account;
+      _players.MarkChanged();
+      answer(peer, MsgType::S_PlatformIntegrated_C, {kind, social ? "" : account, social ? account : ""});
+      break;
+    }
+    case MsgType::C_GenerateLinkCode_S:
+      // A code moves the account, so only the peer logged in as that player gets one.
+      if (!state.Acts(field(f, 0))) throw std::runtime_error("a link code asked for a player this peer is not logged in as");
+      answer(peer, MsgType::S_CodeWasGenerated_C, {_linkCodes.Issue(field(f, 0), LinkCodes::Clock::now())});
+      break;
+    case MsgType::C_SendCodeForLink_S: {
+      std::optional<std::string> id;
+      if (state.wrongLinkCodes < kWrongLinkCodesAllowed) id = _linkCodes.Redeem(field(f, 0), LinkCodes::Clock::now());
+      const StoredPlayer* player = id ? _players.Find(*id) : nullptr;
+      if (player == nullptr) {
+        ++state.wrongLinkCodes;
+        answer(peer, MsgType::S_SendWrongCode_C, {});
+        break;
+      }
+      state.playerId = *id;
+      answer(peer, MsgType::S_SendDataForNewDevice_C, block(*id, *player));
+      break;
+    }
     case MsgType::C_AddNotification_S: break;
     default:
       engine::Log::Info("Server: no answer to " + std::string(NetMsg::TypeName(type)));

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "LinkCodes.h"
 #include "PlayerStore.h"
 #include "Scenario.h"
 #include "engine/net/MessageLink.h"
@@ -54,6 +56,11 @@ class GameServer {
  private:
   struct Peer {
     std::string playerId;
+    // Link codes this peer typed that named no one; past a few, it is told every code is wrong.
+    int wrongLinkCodes = 0;
+    // Other players whose data this peer was sent for an account it linked; the client may now act as them.
+    std::set<std::string> linkedPlayers;
+    bool Acts(const std::string& id) const { return !id.empty() && (id == playerId || linkedPlayers.count(id) != 0); }
   };
   using Fields = std::vector<std::string>;
 
@@ -69,6 +76,7 @@ class GameServer {
   ServerOptions _options;
   std::unique_ptr<engine::EnetMessageHost> _host;
   PlayerStore _players;
+  LinkCodes _linkCodes;
   std::map<std::uint32_t, Peer> _peers;
   std::map<std::string, int> _handled;
   std::vector<std::pair<std::uint32_t, Fields>> _heldEchoes;

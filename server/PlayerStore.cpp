@@ -101,6 +101,13 @@ StoredPlayer* PlayerStore::FindByMail(const std::string& mail) {
   return nullptr;
 }
 
+StoredPlayer* PlayerStore::FindByAccount(std::optional<std::string> tolvex::Player::*account, const std::string& id) {
+  if (id.empty()) return nullptr;
+  for (auto& [key, player] : _players)
+    if (player.record.*account == id) return &player;
+  return nullptr;
+}
+
 StoredPlayer& PlayerStore::Create(const std::string& name, engine::DateTime now) {
   std::string id = freshId();
   while (_players.contains(id)) id = freshId();

@@ -29,6 +29,9 @@ class PlayerStore {
   StoredPlayer* Find(const std::string& id);
   StoredPlayer* FindByName(const std::string& name);
   StoredPlayer* FindByMail(const std::string& mail);
+  // The player a games-platform or social-network account is linked to (`Player::androidID`, `Player::FBAcc`);
+  // none for an empty id.
+  StoredPlayer* FindByAccount(std::optional<std::string> tolvex::Player::*account, const std::string& id);
   // A new player with a fresh id and the default record.
   StoredPlayer& Create(const std::string& name, engine::DateTime now);
   std::size_t Count() const { return _players.size(); }
@@ -38,6 +41,7 @@ class PlayerStore {
   bool HasChanges() const { return _changed; }
   // Writes the file when something changed since the last write; throws std::runtime_error when it cannot.
   void Save();
+  const std::filesystem::path& File() const { return _file; }
   // Where a damaged file was moved; empty when none was.
   const std::filesystem::path& SetAside() const { return _setAside; }
 

@@ -44,6 +44,18 @@ Scenario Scenario::Parse(const std::string& yaml) {
         scenario.faults.push_back(std::move(fault));
       }
     }
+    if (const auto standings = root["standings"]) {
+      static const std::set<std::string> kRequests = {"C_GetStandings_S", "C_GetMyStocksStandings_S",
+                                                      "C_GetLegends_S", "C_GetTrillionaires_S",
+                                                      "C_GetPowerRanked_S"};
+      for (const auto& entry : standings) {
+        const auto name = entry.first.as<std::string>();
+        if (!kRequests.contains(name)) throw std::runtime_error("no standings request " + name);
+        auto& rows = scenario.standings[name];
+        for (const auto& row : entry.second)
+          rows.push_back({row["name"].as<std::string>(), row["value"].as<uint64_t>()});
+      }
+    }
   } catch (const YAML::Exception& e) {
     throw std::runtime_error(std::string("scenario: ") + e.what());
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,11 +19,18 @@ namespace tolvex::server {
 //     - {after: 2, do: undecipherable}   # undecipherable, noMark, unknownType, shortVersion, restart,
 //                                        # badActionInEcho, dropConnection, tournamentEnd, or
 //                                        # loseAndDrop (the message is lost unhandled and the peer dropped)
+//   standings:                  # fixed lists a standings request answers with instead of the players held, by
+//     C_GetLegends_S:           # request type name: each row a name and the list's value, ranked by the value
+//       - {name: bob, value: 7} # (equal values keep the order given); the asker's row is the one of its name
 struct Scenario {
   enum class Echo { Answer, Drop, Hold };
   struct Fault {
     int after = 0;
     std::string what;
+  };
+  struct StandingsRow {
+    std::string name;
+    uint64_t value = 0;
   };
 
   std::string version = "0.0.0";
@@ -31,6 +39,7 @@ struct Scenario {
   Echo echo = Echo::Answer;
   int refuseConnections = 0;
   std::vector<Fault> faults;
+  std::map<std::string, std::vector<StandingsRow>> standings;
 
   // Throws std::runtime_error with the reason for a text that is not a scenario.
   static Scenario Parse(const std::string& yaml);

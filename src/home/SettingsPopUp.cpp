@@ -13,6 +13,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/platform/LinkOpener.h"
 #include "home/TutorPopup.h"
+#include "net/IFacebookManager.h"
 #include "player/Player.h"
 
 namespace tolvex {
@@ -172,8 +173,16 @@ void SettingsPopUp::OnClickButtonLinkDevice() {
   MM::UIManager().ShowPopup(Enumerators::UIElementEnum::POPUP_RETRIEVE_DATA);
 }
 
-// The social sign-in has no operations on this device yet, so the tap only sounds.
-void SettingsPopUp::OnClickButtonFB() { click(); }
+// In the main menu the social sign-in service sends the link request itself once the sign-in succeeds; the
+// button follows the record at the next Show.
+void SettingsPopUp::OnClickButtonFB() {
+  click();
+  const auto player = MM::PlayerManager().Player();
+  if (player != nullptr && !player->FBAcc.value_or("").empty()) return;
+  IFacebookManager& social = MM::FacebookManager();
+  if (social.IsLogedIn() || !social.FBID().empty()) social.LogOut();
+  social.LogInFaceBook();
+}
 
 void SettingsPopUp::OnClickButtonChangeName() {
   click();

@@ -2,6 +2,8 @@
 
 namespace tolvex {
 
-AnotherGameDownloadPopUp::AnotherGameDownloadPopUp() : RootElement("AnotherGameDownloadPopUp") {}
+AnotherGameDownloadPopUp::AnotherGameDownloadPopUp()
+    : PromoPopUp({"AnotherGameDownloadPopUp", Enumerators::UIElementEnum::POPUP_ANOTHER_GAME_DOWNLOAD, ShowKey,
+                  "Button_GetItNow", {"Button_Close", "Button_Later"}, "Panel_Artwork"}) {}
 
 }  // namespace tolvex

@@ -1,14 +1,19 @@
 #pragma once
 
-#include "core/CloseOnFade.h"
-#include "core/RootElement.h"
+#include <string>
+
+#include "net/PromoPopUp.h"
 
 namespace tolvex {
 
-// The community-chat invitation popup.
-class DiscordPopUp : public CloseOnFade, public RootElement {
+// The invitation to the game's community chat.
+class DiscordPopUp : public PromoPopUp {
  public:
+  static constexpr const char* ShowKey = "isShowDiscord";
   DiscordPopUp();
+
+ protected:
+  std::string link() const override;
 };
 
 }  // namespace tolvex

@@ -1,14 +1,22 @@
 #pragma once
 
 #include "core/CloseOnFade.h"
-#include "core/RootElement.h"
+#include "core/UIElement.h"
 
 namespace tolvex {
 
-// The popup that chooses the old or the new device before the link code.
-class NewOldDevicePopUp : public CloseOnFade, public RootElement {
+// Asks whether this is the device that holds the account (show a link code) or the one it moves to (enter it).
+class NewOldDevicePopUp : public CloseOnFade, public UIElement {
  public:
-  NewOldDevicePopUp();
+  void Init() override;
+  void Update() override {}
+  void Show() override;
+  void Hide() override;
+  void Dispose() override {}
+
+  void OnClickButtonOldDevice();
+  void OnClickButtonNewDevice();
+  void OnClickButtonClose();
 };
 
 }  // namespace tolvex

@@ -241,7 +241,6 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
-using SignIn = engine::SdkScript::SignIn;
 
 class SaveDataSignInTest : public nettest::PlatformServiceTest {
  protected:
@@ -250,11 +249,7 @@ class SaveDataSignInTest : public nettest::PlatformServiceTest {
     // The tutorial's own sign-in at its Show is refused, so the popup's button is the one that signs in.
     script().games = SignIn::Refused;
     start("Tutorial", true);
-    script().games = SignIn::User;
-    script().gamesUserName = "Ann";
-    script().gamesUserId = "G-7";
-    script().social = SignIn::User;
-    script().socialUserId = "fb-1";
+    scriptSignedInUsers();
     MM::UIManager().ShowPopup(UIKey::POPUP_SAVE_DATA);
   }
   void tap(const std::string& button) {
@@ -264,11 +259,6 @@ class SaveDataSignInTest : public nettest::PlatformServiceTest {
   std::vector<std::string> links() const { return sentOfType(MsgType::C_PlatformIntegration_S); }
   void serverSays(MsgType type, const std::vector<std::string>& params) {
     link->Deliver(tolvex::NetMsg::PrepearePackage(type, params).data);
-  }
-  void connect() {
-    net().RunNetworking();
-    link->Accept();
-    frames(1.0);
   }
 };
 

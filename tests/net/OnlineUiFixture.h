@@ -18,7 +18,7 @@ class OnlineUiTest : public coretest::UIServiceTest {
  protected:
   void SetUp() override {
     UIServiceTest::SetUp();
-    server = std::make_unique<testsupport::TestServer>();
+    server = std::make_unique<testsupport::TestServer>(scenario());
     testsupport::UseServer(*server);
   }
   void TearDown() override {
@@ -26,6 +26,8 @@ class OnlineUiTest : public coretest::UIServiceTest {
     server.reset();
     UIServiceTest::TearDown();
   }
+  // The server's scenario file text.
+  virtual std::string scenario() const { return ""; }
   void startGame(const std::string& scene) {
     loadCanvas(scene);
     client().InitServices();

@@ -57,6 +57,20 @@ class PlatformServiceTest : public coretest::UIServiceTest {
     engine::AdSdk::Install(ads);
   }
   engine::SdkScript& script() { return engine::SdkScript::Current(); }
+  // Both sign-ins answer with a user: the games platform's "Ann" (id G-7) and the social network's fb-1.
+  void scriptSignedInUsers() {
+    script().games = engine::SdkScript::SignIn::User;
+    script().gamesUserName = "Ann";
+    script().gamesUserId = "G-7";
+    script().social = engine::SdkScript::SignIn::User;
+    script().socialUserId = "fb-1";
+  }
+  // With a server: the test's end accepts the link.
+  void connect() {
+    net().RunNetworking();
+    link->Accept();
+    frames(1.0);
+  }
 
   // Starts the services in `scene`'s state; with a server, over a loopback link that the test accepts.
   void start(const std::string& scene = "MainMenu", bool withServer = false) {

@@ -91,4 +91,31 @@ TEST_F(StandingsOnlineTest, TheListsComeFromThePlayersTheServerHolds) {
   EXPECT_EQ(rows(popup + "Scroll_StandingsTop/Content", "Text_Credits"), contest);
 }
 
+// A scenario's fixed list stands in for the players held; the asker's row is the one of its name.
+class FixedStandingsOnlineTest : public StandingsOnlineTest {
+ protected:
+  std::string scenario() const override {
+    return "standings:\n"
+           "  C_GetLegends_S:\n"
+           "    - {name: zed, value: 40}\n"
+           "    - {name: ann, value: 2}\n"
+           "    - {name: kim, value: 9}\n";
+  }
+};
+
+TEST_F(FixedStandingsOnlineTest, AScenarioCanFixAList) {
+  frames(0.5);
+  enter("Legends", State::STATE_LEGENDS);
+  frames(1);
+  EXPECT_EQ(rows("Canvas/legendspage/Panel_Back/Scroll_StandingsMy/Content", "Text_Score"),
+            (std::vector<std::string>{"#1 zed 40", "#2 kim 9", "#3 ann 2 *"}));
+
+  enter("MainMenu", State::STATE_MAIN_MENU);
+  MM::UIManager().ShowPopup(Key::POPUP_CURRENT_STANDINGS);
+  frames(1);
+  EXPECT_EQ(rows("Canvas/currentstandingspopup/Panel_Back/Scroll_StandingsTop/Content", "Text_Credits"),
+            (std::vector<std::string>{"#1 bob 900", "#2 ann 500 *", "#3 cy 300"}))
+      << "the lists without a fixed one still come from the players";
+}
+
 }  // namespace
