@@ -247,7 +247,7 @@ class SaveDataSignInTest : public nettest::PlatformServiceTest {
   void SetUp() override {
     PlatformServiceTest::SetUp();
     // The tutorial's own sign-in at its Show is refused, so the popup's button is the one that signs in.
-    script().games = SignIn::Refused;
+    script().games = engine::SdkScript::SignIn::Refused;
     start("Tutorial", true);
     scriptSignedInUsers();
     MM::UIManager().ShowPopup(UIKey::POPUP_SAVE_DATA);
