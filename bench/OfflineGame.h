@@ -17,7 +17,8 @@ namespace bench {
 // The offline game on virtual time, started in `firstScene`, in a fresh data directory that goes with it.
 class OfflineGame {
  public:
-  explicit OfflineGame(const std::string& firstScene)
+  explicit OfflineGame(const std::string& firstScene,
+                       std::shared_ptr<engine::HttpClient> http = std::make_shared<engine::FakeHttpClient>())
       : directory_(std::filesystem::temp_directory_path() /
                    ("tolvex-bench-" + std::to_string(std::random_device{}()))) {
     engine::DataDirectory::Set(directory_.string());
@@ -28,7 +29,7 @@ class OfflineGame {
     engine_ = std::make_unique<engine::Engine>(options);
     tolvex::ConfigurationOptions configuration;
     configuration.offline = true;
-    host_ = std::make_unique<tolvex::GameHost>(*engine_, configuration, std::make_shared<engine::FakeHttpClient>());
+    host_ = std::make_unique<tolvex::GameHost>(*engine_, configuration, std::move(http));
     engine_->LoadFirstScene(firstScene);
   }
   ~OfflineGame() {

@@ -36,9 +36,12 @@ engine::Routine Main::CheckNetConnection() {
     co_return;
   }
   while (services() != nullptr) {
-    _www = HttpService::Current().Get(_settings.internetCheckLink);
+    // The one request is sent again each time, so a check costs no new request or allocation.
+    engine::HttpClient& client = HttpService::Current();
+    if (!_www || !client.Repeat(*_www)) _www = client.Get(_settings.internetCheckLink);
     const std::shared_ptr<engine::HttpRequest> request = _www;
-    auto answered = engine::WaitUntil([request] { return request->IsDone(); });
+    // A plain pointer fits in the condition's own room; `request` keeps the request alive.
+    auto answered = engine::WaitUntil([waited = request.get()] { return waited->IsDone(); });
     co_await answered;
     if (services() == nullptr) break;
     if (ConnectivityCheck::InternetAnswered(request->Response()))
@@ -46,7 +49,6 @@ engine::Routine Main::CheckNetConnection() {
     else
       MM::NetworkManager().NoInternetConnection();
     co_await engine::WaitForSeconds(NetCheckPeriod);
-    _www.reset();
   }
   _www.reset();
 }

@@ -7,8 +7,10 @@
 
 namespace engine {
 
-class FakeHttpClient::Request : public HttpRequest {
+class FakeHttpClient::Request : public HttpRequest, public std::enable_shared_from_this<Request> {
  public:
+  Request(const FakeHttpClient* client, std::string url, double timeoutSeconds)
+      : client_(client), url_(std::move(url)), timeoutSeconds_(timeoutSeconds) {}
   bool IsDone() const override { return done_; }
   const HttpResponse& Response() const override { return response_; }
   void Cancel() override {
@@ -18,8 +20,18 @@ class FakeHttpClient::Request : public HttpRequest {
     response_ = std::move(response);
     done_ = true;
   }
+  void Restart() {
+    response_ = {};
+    done_ = false;
+  }
+  const FakeHttpClient* Client() const { return client_; }
+  const std::string& Url() const { return url_; }
+  double TimeoutSeconds() const { return timeoutSeconds_; }
 
  private:
+  const FakeHttpClient* client_;
+  std::string url_;
+  double timeoutSeconds_;
   bool done_ = false;
   HttpResponse response_;
 };
@@ -27,11 +39,31 @@ class FakeHttpClient::Request : public HttpRequest {
 double FakeHttpClient::now() { return Engine::HasCurrent() ? Engine::Current().GetClock().Now() : 0.0; }
 
 std::shared_ptr<HttpRequest> FakeHttpClient::Get(const std::string& url, double timeoutSeconds) {
-  sent_.push_back({url, timeoutSeconds});
-  auto request = std::make_shared<Request>();
-  const bool limited = timeoutSeconds > 0 && std::isfinite(timeoutSeconds);
-  waiting_.push_back({request, url, limited ? now() + timeoutSeconds : std::numeric_limits<double>::infinity()});
+  auto request = std::make_shared<Request>(this, url, timeoutSeconds);
+  send(request, false);
   return request;
+}
+
+bool FakeHttpClient::Repeat(HttpRequest& request) {
+  auto* mine = dynamic_cast<Request*>(&request);
+  if (mine == nullptr || mine->Client() != this || !mine->IsDone()) return false;
+  mine->Restart();
+  send(mine->shared_from_this(), true);
+  return true;
+}
+
+void FakeHttpClient::send(const std::shared_ptr<Request>& request, bool repeated) {
+  const double timeout = request->TimeoutSeconds();
+  sent_.push_back({request->Url(), timeout, repeated});
+  const bool limited = timeout > 0 && std::isfinite(timeout);
+  const double deadline = limited ? now() + timeout : std::numeric_limits<double>::infinity();
+  // A request cancelled and sent again before the next Poll still has its place.
+  for (Waiting& w : waiting_)
+    if (w.request == request) {
+      w.deadline = deadline;
+      return;
+    }
+  waiting_.push_back({request, deadline});
 }
 
 void FakeHttpClient::Poll() {
@@ -39,7 +71,7 @@ void FakeHttpClient::Poll() {
   // In place: a frame with nothing to deliver allocates nothing.
   std::erase_if(waiting_, [&](Waiting& w) {
     if (w.request->IsDone()) return true;  // cancelled
-    auto queued = answers_.find(w.url);
+    auto queued = answers_.find(w.request->Url());
     if (queued != answers_.end() && !queued->second.empty()) {
       w.request->Complete(std::move(queued->second.front()));
       queued->second.pop_front();

@@ -20,9 +20,11 @@ class FakeHttpClient : public HttpClient {
   struct Sent {
     std::string url;
     double timeoutSeconds = 0;
+    bool repeated = false;  // a request made before, sent again
   };
 
   std::shared_ptr<HttpRequest> Get(const std::string& url, double timeoutSeconds = 30.0) override;
+  bool Repeat(HttpRequest& request) override;
   void Poll() override;
 
   // The oldest waiting request of `url`, or else the next one made, gets this answer; answers of one
@@ -44,10 +46,10 @@ class FakeHttpClient : public HttpClient {
   class Request;
   struct Waiting {
     std::shared_ptr<Request> request;
-    std::string url;
     double deadline = 0;
   };
   static double now();
+  void send(const std::shared_ptr<Request>& request, bool repeated);
 
   std::vector<Sent> sent_;
   std::vector<Waiting> waiting_;

@@ -33,6 +33,10 @@ class HttpClient {
  public:
   virtual ~HttpClient() = default;
   virtual std::shared_ptr<HttpRequest> Get(const std::string& url, double timeoutSeconds = 30.0) = 0;
+  // Sends `request` again, to the same address with the same time-out, in the same object, so a
+  // request asked again and again costs no new one. Only a request of this client that is done can
+  // be sent again; false (and nothing sent) for any other, and always for a client that cannot.
+  virtual bool Repeat(HttpRequest& request) { return false; }
   // Delivers finished requests; the engine calls it once per frame on the main thread.
   virtual void Poll() = 0;
 };

@@ -60,12 +60,6 @@ void open(std::string MainSettings::*link) {
   if (Main* main = Main::Instance()) engine::LinkOpener::Current().Open(main->Settings().*link);
 }
 
-// The e-mail popup on its login panel.
-template <class Mail>
-void showForLogin(Mail& mail) {
-  if constexpr (requires { mail.ShowForLogin(); }) mail.ShowForLogin();
-}
-
 void showMail(bool signUp) {
   IUIManager& ui = MM::UIManager();
   auto mail = ui.GetUIClass<MailPopUp>(UIElementEnum::POPUP_MAIL);
@@ -73,7 +67,7 @@ void showMail(bool signUp) {
   if (signUp)
     mail->ShowForSignUp();
   else
-    showForLogin(*mail);
+    mail->ShowForLogin();
   ui.ShowPopup(UIElementEnum::POPUP_MAIL);
 }
 

@@ -44,7 +44,7 @@ struct CurlHttpClient::Shared {
   std::mutex mutex;
   std::condition_variable finishedChanged;
   std::vector<std::unique_ptr<Transfer>> incoming;
-  std::vector<std::pair<std::shared_ptr<Request>, HttpResponse>> finished;
+  std::vector<std::unique_ptr<Transfer>> finished;  // with their outcome, or cancelled
   std::vector<std::weak_ptr<Request>> open;  // main thread: every request not yet completed
   bool stop = false;
   CURLM* multi = nullptr;
@@ -55,43 +55,30 @@ struct CurlHttpClient::Shared {
   ~Shared() { curl_multi_cleanup(multi); }
 };
 
-class CurlHttpClient::Request : public HttpRequest {
- public:
-  explicit Request(std::weak_ptr<Shared> client) : client_(std::move(client)) {}
-
-  bool IsDone() const override { return done_; }
-  const HttpResponse& Response() const override { return response_; }
-  void Cancel() override {
-    if (done_) return;
-    Complete(failure("cancelled"));
-    cancelled_ = true;
-    if (auto client = client_.lock()) curl_multi_wakeup(client->multi);
-  }
-
-  void Complete(HttpResponse response) {
-    response_ = std::move(response);
-    done_ = true;
-  }
-  bool Cancelled() const { return cancelled_.load(); }
-
- private:
-  std::weak_ptr<Shared> client_;
-  bool done_ = false;
-  HttpResponse response_;
-  std::atomic<bool> cancelled_{false};
-};
-
-// One transfer, owned by the worker thread once handed over.
+// One transfer with its easy handle. It is the worker's while it runs, and otherwise kept by its
+// request, so that sending the request again reuses the handle, its options and its buffers.
 struct CurlHttpClient::Transfer {
-  std::shared_ptr<Request> request;
+  std::shared_ptr<Request> request;  // while out: the request it answers
+  std::atomic<bool> cancelled{false};
   CURL* easy = nullptr;
   std::string body;
   HttpHeaders headers;
   bool answered = false;  // a status line arrived
   char error[CURL_ERROR_SIZE] = {};
+  HttpResponse outcome;  // set by the worker once finished
 
   ~Transfer() {
     if (easy != nullptr) curl_easy_cleanup(easy);
+  }
+
+  // Ready to be sent (again).
+  void Reset() {
+    cancelled = false;
+    body.clear();
+    headers.clear();
+    answered = false;
+    error[0] = '\0';
+    outcome = {};
   }
 
   static size_t onBody(char* data, size_t size, size_t count, void* self) {
@@ -118,14 +105,64 @@ struct CurlHttpClient::Transfer {
     return size * count;
   }
 
-  HttpResponse outcome(CURLcode result) const {
-    if (result != CURLE_OK) return failure(error[0] != '\0' ? std::string(error) : curl_easy_strerror(result));
-    HttpResponse r;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
-    if (answered) r.headers = headers;
-    r.body = body;
-    return r;
+  void Finish(CURLcode result) {
+    if (result != CURLE_OK) {
+      outcome = failure(error[0] != '\0' ? std::string(error) : curl_easy_strerror(result));
+      return;
+    }
+    outcome = {};
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &outcome.status);
+    if (answered) outcome.headers = std::move(headers);
+    outcome.body = std::move(body);
   }
+};
+
+class CurlHttpClient::Request : public HttpRequest, public std::enable_shared_from_this<Request> {
+ public:
+  explicit Request(std::weak_ptr<Shared> client) : client_(std::move(client)) {}
+
+  bool IsDone() const override { return done_; }
+  const HttpResponse& Response() const override { return response_; }
+  void Cancel() override {
+    if (done_) return;
+    Complete(failure("cancelled"));
+    if (out_ != nullptr) out_->cancelled = true;
+    out_ = nullptr;
+    if (auto client = client_.lock()) curl_multi_wakeup(client->multi);
+  }
+
+  void Complete(HttpResponse response) {
+    response_ = std::move(response);
+    done_ = true;
+  }
+  bool BelongsTo(const std::shared_ptr<Shared>& client) const { return client_.lock() == client; }
+
+  // The transfer, handed out to be sent: `out` until it comes back.
+  std::unique_ptr<Transfer> Send(std::unique_ptr<Transfer> transfer) {
+    transfer->Reset();
+    transfer->request = shared_from_this();
+    out_ = transfer.get();
+    done_ = false;
+    response_ = {};
+    return transfer;
+  }
+  // A transfer back from the worker: its outcome, unless cancelled, completes the request, and
+  // the request keeps it for the next time it is sent.
+  void Return(std::unique_ptr<Transfer> transfer) {
+    if (!transfer->cancelled && transfer.get() == out_) {
+      Complete(std::move(transfer->outcome));
+      out_ = nullptr;
+    }
+    if (!parked_) parked_ = std::move(transfer);
+  }
+  std::unique_ptr<Transfer> TakeParked() { return std::move(parked_); }
+
+ private:
+  std::weak_ptr<Shared> client_;
+  bool done_ = false;
+  HttpResponse response_;
+  Transfer* out_ = nullptr;  // the transfer with the worker
+  std::unique_ptr<Transfer> parked_;
 };
 
 CurlHttpClient::CurlHttpClient() {
@@ -149,7 +186,6 @@ CurlHttpClient::~CurlHttpClient() {
 std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, double timeoutSeconds) {
   auto request = std::make_shared<Request>(shared_);
   auto transfer = std::make_unique<Transfer>();
-  transfer->request = request;
   transfer->easy = curl_easy_init();
   if (transfer->easy == nullptr) {
     request->Complete(failure("libcurl could not start a transfer"));
@@ -180,25 +216,42 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, double 
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
   curl_easy_setopt(e, CURLOPT_HEADERDATA, transfer.get());
   curl_easy_setopt(e, CURLOPT_PRIVATE, transfer.get());
+  send(*request, std::move(transfer));
+  return request;
+}
 
-  std::erase_if(shared_->open, [](const std::weak_ptr<Request>& w) { return w.expired(); });
-  shared_->open.push_back(request);
+bool CurlHttpClient::Repeat(HttpRequest& request) {
+  auto* mine = dynamic_cast<Request*>(&request);
+  if (mine == nullptr || !mine->IsDone() || !mine->BelongsTo(shared_)) return false;
+  std::unique_ptr<Transfer> transfer = mine->TakeParked();
+  if (!transfer) return false;  // cancelled while out: its transfer has not come back yet
+  send(*mine, std::move(transfer));
+  return true;
+}
+
+void CurlHttpClient::send(Request& request, std::unique_ptr<Transfer> transfer) {
+  // Done requests need no cancelling at the end, so the list stays as short as the requests open.
+  std::erase_if(shared_->open, [](const std::weak_ptr<Request>& w) {
+    const auto request = w.lock();
+    return !request || request->IsDone();
+  });
+  transfer = request.Send(std::move(transfer));
+  shared_->open.push_back(request.weak_from_this());
   {
     std::lock_guard lock(shared_->mutex);
     shared_->incoming.push_back(std::move(transfer));
   }
   curl_multi_wakeup(shared_->multi);
-  return request;
 }
 
 void CurlHttpClient::Poll() {
-  std::vector<std::pair<std::shared_ptr<Request>, HttpResponse>> finished;
-  {
-    std::lock_guard lock(shared_->mutex);
-    finished.swap(shared_->finished);
+  std::lock_guard lock(shared_->mutex);
+  // In place, so that the lists keep their room and a frame allocates nothing.
+  for (auto& transfer : shared_->finished) {
+    const std::shared_ptr<Request> request = std::move(transfer->request);
+    request->Return(std::move(transfer));
   }
-  for (auto& [request, response] : finished)
-    if (!request->IsDone()) request->Complete(std::move(response));
+  shared_->finished.clear();
 }
 
 bool CurlHttpClient::WaitForFinished(std::chrono::milliseconds limit) {
@@ -209,9 +262,16 @@ bool CurlHttpClient::WaitForFinished(std::chrono::milliseconds limit) {
 void CurlHttpClient::run() {
   Shared& s = *shared_;
   std::vector<std::unique_ptr<Transfer>> running;
-  auto drop = [&](Transfer* t) {
+  // Off the transfer set and back to the main thread.
+  auto handBack = [&](Transfer* t) {
     curl_multi_remove_handle(s.multi, t->easy);
-    std::erase_if(running, [&](const std::unique_ptr<Transfer>& r) { return r.get() == t; });
+    const auto it = std::find_if(running.begin(), running.end(), [&](const auto& r) { return r.get() == t; });
+    {
+      std::lock_guard lock(s.mutex);
+      s.finished.push_back(std::move(*it));
+    }
+    running.erase(it);
+    s.finishedChanged.notify_all();
   };
   for (;;) {
     {
@@ -223,10 +283,8 @@ void CurlHttpClient::run() {
       }
       s.incoming.clear();
     }
-    std::vector<Transfer*> cancelled;
-    for (auto& t : running)
-      if (t->request->Cancelled()) cancelled.push_back(t.get());
-    for (Transfer* t : cancelled) drop(t);
+    for (std::size_t i = running.size(); i-- > 0;)
+      if (running[i]->cancelled) handBack(running[i].get());
 
     int active = 0;
     curl_multi_perform(s.multi, &active);
@@ -235,13 +293,8 @@ void CurlHttpClient::run() {
       if (message->msg != CURLMSG_DONE) continue;
       Transfer* t = nullptr;
       curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
-      const CURLcode result = message->data.result;
-      {
-        std::lock_guard lock(s.mutex);
-        s.finished.emplace_back(t->request, t->outcome(result));
-      }
-      s.finishedChanged.notify_all();
-      drop(t);
+      t->Finish(message->data.result);
+      handBack(t);
     }
     curl_multi_poll(s.multi, nullptr, 0, 1000, nullptr);
   }

@@ -30,6 +30,8 @@ class CurlHttpClient : public HttpClient {
   CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
   std::shared_ptr<HttpRequest> Get(const std::string& url, double timeoutSeconds = 30.0) override;
+  // A request sent again reuses its transfer; one cancelled while out cannot be sent again.
+  bool Repeat(HttpRequest& request) override;
   void Poll() override;
   // Blocks until a finished transfer awaits Poll() or `limit` has passed; true when one awaits.
   // For callers that run without frames.
@@ -39,6 +41,7 @@ class CurlHttpClient : public HttpClient {
   class Request;
   struct Transfer;
   struct Shared;
+  void send(Request& request, std::unique_ptr<Transfer> transfer);
   void run();
 
   std::shared_ptr<Shared> shared_;

@@ -29,12 +29,34 @@ bool readDigits(std::string_view text, std::size_t& pos, std::size_t maxDigits, 
   return pos > start;
 }
 
-// Decimal digits with an optional sign, as a sign and a magnitude; false for anything else.
+// Decimal digits with an optional sign, as a sign and a magnitude; false for anything else,
+// a magnitude beyond 64 bits too.
 bool parseDecimal(std::string_view t, bool& negative, uint64_t& magnitude) {
   negative = !t.empty() && t[0] == '-';
   if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.remove_prefix(1);
-  const auto result = std::from_chars(t.data(), t.data() + t.size(), magnitude);
-  return !t.empty() && isDigit(t[0]) && result.ec == std::errc() && result.ptr == t.data() + t.size();
+  if (t.empty()) return false;
+  uint64_t value = 0;
+  for (const char c : t) {
+    const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+    if (digit > 9 || __builtin_mul_overflow(value, 10u, &value) || __builtin_add_overflow(value, digit, &value))
+      return false;
+  }
+  magnitude = value;
+  return true;
+}
+
+// The float of a plain integer text of up to seven digits, which a float holds exactly, as the
+// general reading would give it; none for any other text.
+std::optional<float> shortInteger(std::string_view t) {
+  const bool negative = !t.empty() && t[0] == '-';
+  if (negative) t.remove_prefix(1);
+  if (t.empty() || t.size() > 7) return std::nullopt;
+  int32_t value = 0;
+  for (const char c : t) {
+    if (!isDigit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return negative ? -static_cast<float>(value) : static_cast<float>(value);
 }
 
 void appendTwoDigits(std::string& out, uint64_t value) {
@@ -58,7 +80,7 @@ std::string Parser::Parse(std::nullptr_t, int level) {
 void Parser::ParseColor(std::string& out, const engine::Color& color, int level) {
   const float channels[] = {color.r, color.g, color.b, color.a};
   for (int i = 0; i < 4; ++i) {
-    if (i > 0) out += separator(level + 1);
+    if (i > 0) appendShort(out, separator(level + 1));
     appendInteger(out, static_cast<int>(channelByte(channels[i])));
   }
 }
@@ -90,6 +112,7 @@ uint64_t Parser::DeParseULong(std::string_view text) {
 // never fifteen, and "1,234.5" fails rather than becoming some other amount of money.
 float Parser::DeParseFloat(std::string_view text) {
   const std::string_view trimmed = trim(text);
+  if (const std::optional<float> whole = shortInteger(trimmed)) return *whole;
   // A number text is short; a longer one is copied to the heap only to be refused or read the same way.
   char local[64];
   std::string longer;
@@ -154,19 +177,40 @@ engine::TimeSpan Parser::DeParseTimeSpan(std::string_view text) {
 }
 
 engine::Color Parser::DeParseColor(std::string_view text, int level) {
+  Cursor cursor(text, level);
+  return readColor(cursor, level);
+}
+
+// The first four parts are the channels, any further ones are ignored. The parts are all found
+// before any is read, so a colour of too few parts says so whatever those parts hold.
+engine::Color Parser::readColor(Cursor& cursor, int level) {
   requireCompositeLevel(level);
-  Parts parts(text, level);
-  if (parts.Count() < 4) throw ParserError("\"" + excerpt(text) + "\" is not a colour of four channels");
-  float channels[4];
-  for (float& channel : channels) {
-    std::string_view part;
-    parts.Next(part);
-    channel = static_cast<float>(parseUnsigned(part, 255, "colour channel (0 to 255)")) / 255.0f;
+  const char* const start = cursor.Position();
+  std::string_view parts[4];
+  std::size_t count = 0;
+  do {
+    const std::string_view part = cursor.Take(level + 1);
+    if (count < 4) parts[count] = part;
+    ++count;
+  } while (cursor.TakeSeparator(level + 1));
+  if (count < 4) {
+    const std::string_view text(start, static_cast<std::size_t>(cursor.Position() - start));
+    throw ParserError("\"" + excerpt(text) + "\" is not a colour of four channels");
   }
+  float channels[4];
+  for (std::size_t i = 0; i < 4; ++i)
+    channels[i] = static_cast<float>(parseUnsigned(parts[i], 255, "colour channel (0 to 255)")) / 255.0f;
   return engine::Color(channels[0], channels[1], channels[2], channels[3]);
 }
 
-void Parser::appendFloat(std::string& out, float value) { out += DecimalText::General(value); }
+void Parser::appendFloat(std::string& out, float value) {
+  // A whole number below ten million has at most seven digits: its general form is those digits.
+  if (value > -1e7f && value < 1e7f && value == static_cast<float>(static_cast<int32_t>(value))) {
+    appendInteger(out, static_cast<int32_t>(value));
+    return;
+  }
+  out += DecimalText::General(value);
+}
 
 void Parser::appendTimeSpan(std::string& out, engine::TimeSpan value) {
   const int64_t ticks = value.Ticks();

@@ -28,6 +28,22 @@
 
 namespace tolvex {
 
+namespace detail {
+// The index of the serializer separator E2 xx yy as [xx - 0x98][yy - 0x80], or -1 for none.
+using ParserSeparatorTable = std::array<std::array<signed char, 64>, 8>;
+constexpr ParserSeparatorTable makeParserSeparatorTable() {
+  ParserSeparatorTable table{};
+  for (auto& row : table) row.fill(-1);
+  for (std::size_t index = 0; index + 1 < kParserSeparators.size(); ++index) {
+    const std::string_view separator = kParserSeparators[index];
+    table[static_cast<unsigned char>(separator[1]) - 0x98u][static_cast<unsigned char>(separator[2]) - 0x80u] =
+        static_cast<signed char>(index);
+  }
+  return table;
+}
+inline constexpr ParserSeparatorTable kParserSeparatorIndex = makeParserSeparatorTable();
+}  // namespace detail
+
 // The one text form of the game's structured data: change action parameters, the server's data, the
 // save file and the text twins inside the player record. A text holds values only, no names or type
 // tags: the reader is told the C++ type to produce, and a record's members are found by position
@@ -70,7 +86,8 @@ class Parser {
   template <class T>
   static T DeParse(std::string_view text, int level = TopLevel) {
     requireLevel(level);
-    return read<T>(text, level);
+    Cursor cursor(text, level);
+    return read<T>(cursor, level);
   }
 
   // Writers by kind; each appends to `out`. A null composite is written "null" and `suffix`.
@@ -79,7 +96,7 @@ class Parser {
     if (record == nullptr) return writeNull(out, suffix);
     bool first = true;
     ForEachWrittenField<R>([&](const auto& field) {
-      if (!first) out += separator(level + 1);
+      if (!first) appendShort(out, separator(level + 1));
       first = false;
       write(out, field.Get(*record), level + 1);
     });
@@ -89,7 +106,7 @@ class Parser {
   static void ParseList(std::string& out, const std::vector<T>* list, int level, std::string_view suffix = {}) {
     if (list == nullptr) return writeNull(out, suffix);
     for (std::size_t i = 0; i < list->size(); ++i) {
-      if (i > 0) out += separator(level + 1);
+      if (i > 0) appendShort(out, separator(level + 1));
       const T& element = (*list)[i];
       if constexpr (isNullValue<T>) {
         // A list of one null element must differ from a null list.
@@ -109,10 +126,10 @@ class Parser {
     if (dictionary == nullptr) return writeNull(out, suffix);
     bool first = true;
     for (const auto& [key, value] : *dictionary) {
-      if (!first) out += separator(level + 1);
+      if (!first) appendShort(out, separator(level + 1));
       first = false;
       writeKey(out, key);
-      out += separator(level + 1);
+      appendShort(out, separator(level + 1));
       write(out, value, level + 1);
     }
   }
@@ -152,61 +169,21 @@ class Parser {
   // None for "null".
   template <class T>
   static std::optional<std::vector<T>> DeParseList(std::string_view text, int level) {
-    requireCompositeLevel(level);
-    if (text == kNull) return std::nullopt;
-    std::vector<T> list;
-    if (text.empty()) return list;
-    if (text == kNullElem) {
-      list.push_back(read<T>(kNull, level + 1));
-      return list;
-    }
-    Parts parts(text, level);
-    list.reserve(parts.CountAtMost());
-    for (std::string_view part; parts.Next(part);) list.push_back(read<T>(part, level + 1));
-    return list;
+    Cursor cursor(text, level);
+    return readList<T>(cursor, level);
   }
 
   template <class K, class V>
   static std::optional<std::map<K, V>> DeParseDictionary(std::string_view text, int level) {
-    requireCompositeLevel(level);
-    if (text == kNull) return std::nullopt;
-    std::map<K, V> dictionary;
-    if (text.empty()) return dictionary;
-    Parts parts(text, level);
-    if (const std::size_t count = parts.Count(); count % 2 != 0)
-      throw ParserError("a dictionary text has an odd number of parts (" + std::to_string(count) + ")");
-    for (std::string_view key, value; parts.Next(key) && parts.Next(value);) {
-      if (!dictionary.emplace(readKey<K>(key, level + 1), read<V>(value, level + 1)).second)
-        throw ParserError("the dictionary key \"" + excerpt(key) + "\" appears twice");
-    }
-    return dictionary;
+    Cursor cursor(text, level);
+    return readDictionary<K, V>(cursor, level);
   }
 
   // None for "null"; the empty text is the default record.
   template <SerializableRecord R>
   static std::optional<R> DeParseClass(std::string_view text, int level) {
-    try {
-      requireCompositeLevel(level);
-      if (text == kNull) return std::nullopt;
-      R record{};
-      if (text.empty()) return record;
-      Parts parts(text, level);
-      constexpr std::size_t count = WrittenFieldCount<R>();
-      std::size_t found = 0;
-      ForEachWrittenField<R>([&](const auto& field) {
-        using M = typename std::remove_cvref_t<decltype(field)>::Type;
-        std::string_view part;
-        if (!parts.Next(part))
-          throw ParserError("a record of " + std::to_string(count) + " members cannot be read from " +
-                            std::to_string(found) + " part(s)");
-        ++found;
-        field.Set(record, read<M>(part, level + 1));
-      });
-      return record;
-    } catch (const std::exception& e) {
-      logEngineError(std::string("ERROR: ") + e.what());
-      throw;
-    }
+    Cursor cursor(text, level);
+    return readRecord<R>(cursor, level);
   }
 
  private:
@@ -251,35 +228,152 @@ class Parser {
     }
   }
 
+  // A reading position in a text read from level `top`. The value at level L that starts here ends
+  // where the text ends or where a separator of an index from top + 1 to L starts: a composite at
+  // level n holds only separators above n, and the separators up to `top` are not looked for at all.
+  // So each value is found by walking forward once, and a composite's parts are read as they come,
+  // with no search for the end of the composite first.
+  class Cursor {
+   public:
+    Cursor(std::string_view text, int top) : at_(text.data()), end_(text.data() + text.size()), top_(top) {}
+
+    // The text of the value at `level` that starts here; the cursor moves to its end.
+    std::string_view Take(int level) {
+      const char* const start = at_;
+      at_ = endOf(level);
+      return {start, static_cast<std::size_t>(at_ - start)};
+    }
+    // True, and past it, when the value at `level` that starts here is `literal`.
+    bool TakeIf(std::string_view literal, int level) {
+      if (static_cast<std::size_t>(end_ - at_) < literal.size()) return false;
+      for (std::size_t i = 0; i < literal.size(); ++i)
+        if (at_[i] != literal[i]) return false;
+      if (!endsAt(at_ + literal.size(), level)) return false;
+      at_ += literal.size();
+      return true;
+    }
+    // Whether the value at `level` that starts here is empty.
+    bool Empty(int level) const { return endsAt(at_, level); }
+    // True, and past it, when the separator of `index` starts here.
+    bool TakeSeparator(int index) {
+      if (separatorAt(at_) != index) return false;
+      at_ += splitChars[static_cast<std::size_t>(index)].size();
+      return true;
+    }
+    const char* Position() const { return at_; }
+
+   private:
+    // Every separator but the last is three bytes, E2 98 xx to E2 9D xx, whose last two bytes pick
+    // it; the last is DF B7. Bytes are compared one by one: a call to compare three costs more.
+    static constexpr unsigned char kLead = 0xE2;
+    static constexpr unsigned char kFirstSecond = 0x98;
+    static constexpr int kThreeByteCount = static_cast<int>(splitChars.size()) - 1;
+    static constexpr const auto& kIndex = detail::kParserSeparatorIndex;
+
+    // The index of the separator that starts at `p`, or -1.
+    [[gnu::always_inline]] int separatorAt(const char* p) const {
+      const std::ptrdiff_t left = end_ - p;
+      if (left < 2) return -1;
+      const auto first = static_cast<unsigned char>(p[0]);
+      const auto second = static_cast<unsigned char>(p[1]);
+      if (first == kLead) {
+        if (left < 3) return -1;
+        const auto third = static_cast<unsigned char>(p[2]);
+        const unsigned row = second - kFirstSecond;
+        const unsigned column = third - 0x80u;
+        return row < kIndex.size() && column < 64 ? kIndex[row][column] : -1;
+      }
+      const std::string_view last = splitChars.back();
+      return first == static_cast<unsigned char>(last[0]) && second == static_cast<unsigned char>(last[1])
+                 ? kThreeByteCount
+                 : -1;
+    }
+    [[gnu::always_inline]] bool endsAt(const char* p, int level) const {
+      if (p == end_) return true;
+      const int index = separatorAt(p);
+      return index > top_ && index <= level;
+    }
+    const char* endOf(int level) const {
+      if (level <= top_) return end_;
+      if (level >= kThreeByteCount) {  // the two-byte separator counts too: look at every byte
+        for (const char* p = at_; p < end_; ++p)
+          if (static_cast<unsigned char>(*p) >= 0xDF && endsAt(p, level)) return p;
+        return end_;
+      }
+      if (level == top_ + 1) {
+        // One separator ends the value: its last byte, which no other separator ends in, is looked
+        // for, so the deeper separators inside a long text member are passed over at memchr's pace.
+        const std::string_view separator = splitChars[static_cast<std::size_t>(level)];
+        const std::size_t width = separator.size();
+        if (static_cast<std::size_t>(end_ - at_) < width) return end_;
+        for (const char* p = at_ + width - 1; p < end_; ++p) {
+          p = static_cast<const char*>(std::memchr(p, separator[width - 1], static_cast<std::size_t>(end_ - p)));
+          if (p == nullptr) return end_;
+          if (p[1 - static_cast<std::ptrdiff_t>(width)] == separator[0] && (width == 2 || p[-1] == separator[1]))
+            return p + 1 - width;
+        }
+        return end_;
+      }
+      for (const char* p = at_; p < end_; ++p) {
+        p = static_cast<const char*>(std::memchr(p, kLead, static_cast<std::size_t>(end_ - p)));
+        if (p == nullptr) return end_;
+        if (endsAt(p, level)) return p;
+      }
+      return end_;
+    }
+
+    const char* at_;
+    const char* end_;
+    int top_;
+  };
+
   template <class T>
-  static T read(std::string_view text, int level) {
+  static T read(Cursor& cursor, int level) {
     constexpr ValueKind kind = KindOf<T>;
     static_assert(kind != ValueKind::Unsupported, "this type has no serializer text");
     if constexpr (IsSharedRecord<T>) {
       using V = typename T::element_type;
-      std::optional<V> record = DeParseClass<V>(text, level);
+      std::optional<V> record = readRecord<V>(cursor, level);
       return record ? std::make_shared<V>(std::move(*record)) : nullptr;
     } else if constexpr (IsNullable<T>) {
       using V = typename T::value_type;
       if constexpr (kind == ValueKind::Text)
-        return DeParseString(text);
+        return DeParseString(cursor.Take(level));
       else if constexpr (kind == ValueKind::List)
-        return DeParseList<typename V::value_type>(text, level);
+        return readList<typename V::value_type>(cursor, level);
       else if constexpr (kind == ValueKind::Dictionary)
-        return DeParseDictionary<typename V::key_type, typename V::mapped_type>(text, level);
+        return readDictionary<typename V::key_type, typename V::mapped_type>(cursor, level);
       else
-        return DeParseClass<V>(text, level);
+        return readRecord<V>(cursor, level);
     } else if constexpr (kind == ValueKind::Optional) {
       using V = typename T::value_type;
       constexpr ValueKind inner = KindOf<V>;
+      const std::string_view text = cursor.Take(level);
       if (text == kNull) return std::nullopt;
       if constexpr (IsIntegerKind(inner) || inner == ValueKind::Float) {
-        return read<V>(text, level);
+        return readLeaf<V>(text);
       } else {
         logEngineError("ADD NEW TYPE");
         return std::nullopt;
       }
-    } else if constexpr (kind == ValueKind::Text) {
+    } else if constexpr (kind == ValueKind::Colour) {
+      return readColor(cursor, level);
+    } else if constexpr (kind == ValueKind::List) {
+      return readList<typename T::value_type>(cursor, level).value_or(T{});
+    } else if constexpr (kind == ValueKind::Dictionary) {
+      return readDictionary<typename T::key_type, typename T::mapped_type>(cursor, level).value_or(T{});
+    } else if constexpr (kind == ValueKind::Record) {
+      return readRecord<T>(cursor, level).value_or(T{});
+    } else {
+      return readLeaf<T>(cursor.Take(level));
+    }
+  }
+
+  // A value of no parts from its whole text.
+  template <class T>
+  static T readLeaf(std::string_view text) {
+    constexpr ValueKind kind = KindOf<T>;
+    if constexpr (kind == ValueKind::Text) {
       return DeParseString(text).value_or(std::string());
     } else if constexpr (kind == ValueKind::Int32) {
       return static_cast<T>(DeParseInt(text));
@@ -297,18 +391,74 @@ class Parser {
       return DeParseDateTime(text);
     } else if constexpr (kind == ValueKind::TimeSpan) {
       return DeParseTimeSpan(text);
-    } else if constexpr (kind == ValueKind::Enumeration) {
-      return DeParseEnum<T>(text);
-    } else if constexpr (kind == ValueKind::Colour) {
-      return DeParseColor(text, level);
-    } else if constexpr (kind == ValueKind::List) {
-      return DeParseList<typename T::value_type>(text, level).value_or(T{});
-    } else if constexpr (kind == ValueKind::Dictionary) {
-      return DeParseDictionary<typename T::key_type, typename T::mapped_type>(text, level).value_or(T{});
     } else {
-      return DeParseClass<T>(text, level).value_or(T{});
+      static_assert(kind == ValueKind::Enumeration, "a composite is read part by part");
+      return DeParseEnum<T>(text);
     }
   }
+
+  template <class T>
+  static std::optional<std::vector<T>> readList(Cursor& cursor, int level) {
+    requireCompositeLevel(level);
+    if (cursor.TakeIf(kNull, level)) return std::nullopt;
+    std::vector<T> list;
+    if (cursor.Empty(level)) return list;
+    if (cursor.TakeIf(kNullElem, level)) {
+      Cursor null(kNull, level + 1);
+      list.push_back(read<T>(null, level + 1));
+      return list;
+    }
+    do list.push_back(read<T>(cursor, level + 1));
+    while (cursor.TakeSeparator(level + 1));
+    return list;
+  }
+
+  template <class K, class V>
+  static std::optional<std::map<K, V>> readDictionary(Cursor& cursor, int level) {
+    requireCompositeLevel(level);
+    if (cursor.TakeIf(kNull, level)) return std::nullopt;
+    std::map<K, V> dictionary;
+    if (cursor.Empty(level)) return dictionary;
+    std::size_t parts = 0;
+    do {
+      const std::string_view key = cursor.Take(level + 1);
+      ++parts;
+      if (!cursor.TakeSeparator(level + 1))
+        throw ParserError("a dictionary text has an odd number of parts (" + std::to_string(parts) + ")");
+      ++parts;
+      K keyValue = readKey<K>(key);
+      if (!dictionary.emplace(std::move(keyValue), read<V>(cursor, level + 1)).second)
+        throw ParserError("the dictionary key \"" + excerpt(key) + "\" appears twice");
+    } while (cursor.TakeSeparator(level + 1));
+    return dictionary;
+  }
+
+  template <SerializableRecord R>
+  static std::optional<R> readRecord(Cursor& cursor, int level) {
+    try {
+      requireCompositeLevel(level);
+      if (cursor.TakeIf(kNull, level)) return std::nullopt;
+      R record{};
+      if (cursor.Empty(level)) return record;
+      constexpr std::size_t count = WrittenFieldCount<R>();
+      std::size_t found = 0;
+      ForEachWrittenField<R>([&](const auto& field) {
+        using M = typename std::remove_cvref_t<decltype(field)>::Type;
+        if (found > 0 && !cursor.TakeSeparator(level + 1))
+          throw ParserError("a record of " + std::to_string(count) + " members cannot be read from " +
+                            std::to_string(found) + " part(s)");
+        ++found;
+        field.Set(record, read<M>(cursor, level + 1));
+      });
+      cursor.Take(level);  // parts past the last member are ignored
+      return record;
+    } catch (const std::exception& e) {
+      logEngineError(std::string("ERROR: ") + e.what());
+      throw;
+    }
+  }
+
+  static engine::Color readColor(Cursor& cursor, int level);
 
   template <class K>
   static constexpr bool isKeyKind = KindOf<K> == ValueKind::Text || KindOf<K> == ValueKind::Enumeration ||
@@ -331,12 +481,12 @@ class Parser {
   }
 
   template <class K>
-  static K readKey(std::string_view text, int level) {
+  static K readKey(std::string_view text) {
     static_assert(isKeyKind<K>, "dictionary keys are texts, integers or enumerations");
     if constexpr (KindOf<K> == ValueKind::Text) {
       if (text == kNull) throw ParserError("a dictionary key cannot be null");
     }
-    return read<K>(text, level);
+    return readLeaf<K>(text);
   }
 
   template <class I>
@@ -344,6 +494,11 @@ class Parser {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
+  }
+
+  // A separator, byte by byte: cheaper than a call to copy three bytes.
+  static void appendShort(std::string& out, std::string_view bytes) {
+    for (const char c : bytes) out.push_back(c);
   }
 
   static void writeNull(std::string& out, std::string_view suffix) {
@@ -361,65 +516,6 @@ class Parser {
   }
   [[noreturn]] static void noSeparator(int index);
 
-  // The parts of a composite text at `level`, split at every separator of index level + 1 and
-  // handed out one at a time, so reading needs no list of them. The separators' last bytes differ
-  // from one another, so the search looks for that byte and then checks the whole separator.
-  class Parts {
-   public:
-    Parts(std::string_view text, int level) : text_(text), separator_(separator(level + 1)) {}
-    // The next part; false once all have been handed out.
-    bool Next(std::string_view& part) {
-      if (done_) return false;
-      const std::size_t at = find(position_);
-      if (at == std::string_view::npos) {
-        part = text_.substr(position_);
-        done_ = true;
-      } else {
-        part = text_.substr(position_, at - position_);
-        position_ = at + separator_.size();
-      }
-      return true;
-    }
-    // At least as many as the parts of the whole text, for reserving room: each separator's last byte counted,
-    // which is quick, and more only where that byte also stands inside some other character.
-    std::size_t CountAtMost() const {
-      const char last = separator_.back();
-      std::size_t count = 1;
-      for (const char c : text_) count += c == last ? 1 : 0;
-      return count;
-    }
-    // How many parts the whole text has (at least one).
-    std::size_t Count() const {
-      std::size_t count = 1;
-      for (std::size_t at = find(0); at != std::string_view::npos; at = find(at + separator_.size())) ++count;
-      return count;
-    }
-
-   private:
-    // Most parts are a few bytes long: the first bytes are looked at one by one, the rest with memchr.
-    static const char* findByte(const char* at, const char* end, char byte) {
-      return at < end ? static_cast<const char*>(std::memchr(at, byte, static_cast<std::size_t>(end - at))) : nullptr;
-    }
-    std::size_t find(std::size_t from) const {
-      const std::size_t width = separator_.size();
-      const char* const begin = text_.data();
-      const char* const end = begin + text_.size();
-      for (const char* at = begin + from + width - 1; at < end; ++at) {
-        at = findByte(at, end, separator_[width - 1]);
-        if (at == nullptr) break;
-        const char* const start = at + 1 - width;
-        std::size_t i = 0;
-        while (i + 1 < width && start[i] == separator_[i]) ++i;
-        if (i + 1 == width) return static_cast<std::size_t>(start - begin);
-      }
-      return std::string_view::npos;
-    }
-
-    std::string_view text_;
-    std::string_view separator_;
-    std::size_t position_ = 0;
-    bool done_ = false;
-  };
   static void requireLevel(int level);
   static void requireCompositeLevel(int level);
 

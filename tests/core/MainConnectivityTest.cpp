@@ -75,6 +75,7 @@ TEST_F(Connectivity, AsksAtOnceAndTwoSecondsAfterEveryAnswer) {
     EXPECT_EQ(checks(), expected) << "the next check waits two seconds after the answer";
     run(0.15);
     EXPECT_EQ(checks(), ++expected) << "and then goes out, whatever the answer was";
+    EXPECT_TRUE(http->Requests().back().repeated) << "as the same request, sent again";
   }
 }
 

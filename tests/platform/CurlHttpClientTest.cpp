@@ -78,6 +78,29 @@ TEST_F(CurlHttpClientTest, AnyStatusIsAnAnswerAndNoHeaderLinesIsAnEmptySet) {
   EXPECT_EQ(bare->Response().headers, HttpHeaders{});
 }
 
+TEST_F(CurlHttpClientTest, ARequestSentAgainGetsTheNewAnswer) {
+  server.Answer("/check", "HTTP/1.1 204 No Content\r\nDate: first\r\nConnection: close\r\n\r\n");
+  auto request = http.Get(server.Url("/check"), 10);
+  EXPECT_FALSE(http.Repeat(*request)) << "not while it is out";
+  finish(request);
+  server.Answer("/check", "HTTP/1.1 200 OK\r\nDate: second\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+  ASSERT_TRUE(http.Repeat(*request));
+  EXPECT_FALSE(request->IsDone());
+  finish(request);
+  EXPECT_EQ(request->Response().status, 200);
+  EXPECT_EQ(request->Response().headers, (HttpHeaders{{"Date", "second"}, {"Content-Length", "2"}, {"Connection", "close"}}));
+  EXPECT_EQ(request->Response().body, "ok");
+  EXPECT_EQ(server.Requests().size(), 2u);
+
+  // One cancelled while out comes back to be sent again only once its transfer is back.
+  server.Hold("/slow");
+  auto slow = http.Get(server.Url("/slow"));
+  slow->Cancel();
+  EXPECT_FALSE(http.Repeat(*slow));
+  CurlHttpClient other;
+  EXPECT_FALSE(other.Repeat(*request)) << "another client's request";
+}
+
 TEST_F(CurlHttpClientTest, TransportFailuresAreErrorsWithoutAnAnswer) {
   server.Hold("/slow");
   int closedPort = 0;
