@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "player/ActionParam.h"
 #include "player/Player.h"
+#include "wheel/TradeWheelPage.h"
 #include "wheel/WheelSounds.h"
 
 namespace tolvex {
@@ -152,6 +153,12 @@ void BonusItemPopUp::OnClickButtonOK() {
       break;
     case BonusNames::FreeSpin: players.ChangePlayerData("ChangeContestSpins", {numSpin, true}); break;
   }
+  // A paid bonus may be followed by the wheel client's challenge bonus. Without the wheel page the popup still
+  // closes: left open, a second OK would pay the same bonus again.
+  if (MM::StateManager().AppState() == Enumerators::ApplicationState::STATE_TRADE_WHEEL &&
+      MM::TradeWheelManager().IsClient())
+    if (const auto page = MM::UIManager().GetUIClass<TradeWheelPage>(Enumerators::UIElementEnum::PAGE_TRADE_WHEEL))
+      page->CheckBonusCash();
   if (!_queued.empty()) {
     const Pending next = _queued.front();
     _queued.pop_front();

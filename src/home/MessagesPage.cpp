@@ -12,6 +12,7 @@
 #include "core/IPlayerManager.h"
 #include "core/ISoundManager.h"
 #include "core/ITimerManager.h"
+#include "core/ITopBarView.h"
 #include "core/ITradeWheelManager.h"
 #include "core/IUIManager.h"
 #include "core/MM.h"
@@ -471,7 +472,8 @@ void MessagesPage::OnClickButtonHome() {
   sound(SFXCode::UI_keyboard_press);
   IUIManager& ui = MM::UIManager();
   ui.ShowPage(UIElementEnum::PAGE_MAIN_MENU);
-  ui.ShowPopup(UIElementEnum::POPUP_MAIN);
+  const std::shared_ptr<UIElement> topBar = ui.ShowPopup(UIElementEnum::POPUP_MAIN);
+  if (auto* bar = dynamic_cast<ITopBarView*>(topBar.get())) bar->ActivateCrown(true);
 }
 
 void MessagesPage::OnClickButtonPhone() {

@@ -20,7 +20,9 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/LinkOpener.h"
+#include "net/ISocialManager.h"
 #include "net/NameCheck.h"
+#include "platform/SocialSdk.h"
 #include "trading/WeakTap.h"
 
 namespace tolvex {
@@ -206,6 +208,10 @@ void TutorialPage::Show() {
   if (main != nullptr && main->spritesContainer && !main->spritesContainer->goldieSprites.empty())
     if (engine::Image* goldie = _imageGoldie.Get()) goldie->SetSprite(main->spritesContainer->goldieSprites[0]);
   setActive(_page, true);
+  MM::SocialManager().LogIn();
+  // Only a user signed in already is offered; a sign-in this call starts answers too late for the name page.
+  const engine::GamesPlatform& platform = engine::GamesPlatform::Current();
+  if (platform.IsSignedIn()) OnEndEditName(platform.UserName());
   TutorPart1();
 }
 
@@ -468,8 +474,10 @@ void TutorialPage::OnClickOk() {
   if (GameSettings::Current().isUseServer) {
     INetworkManager& network = MM::NetworkManager();
     _isSettingName = true;
-    // No games-platform account is signed in on this device, so its id travels empty.
-    network.Request_SetName(true, std::vector<std::string>{name, "", "", "", network.Device(),
+    // The games-platform account goes with the name only when the player kept its user name.
+    const engine::GamesPlatform& platform = engine::GamesPlatform::Current();
+    const std::string platformId = platform.IsSignedIn() && platform.UserName() == name ? platform.UserId() : "";
+    network.Request_SetName(true, std::vector<std::string>{name, "", platformId, "", network.Device(),
                                                            network.Location().value_or("")});
     return;
   }

@@ -51,4 +51,14 @@ void MyStocksHomePanel::SetData() {
 
 void MyStocksHomePanel::Dispose() { _subs.Clear(); }
 
+void MyStocksTile::Build() {
+  Dispose();
+  _tile = std::make_unique<MyStocksHomePanel>(gameObject());
+}
+
+void MyStocksTile::Dispose() {
+  if (_tile) _tile->Dispose();
+  _tile.reset();
+}
+
 }  // namespace tolvex

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "core/IScenePanel.h"
 #include "core/Subscriptions.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
@@ -40,6 +42,24 @@ class MyStocksHomePanel {
   Subscriptions _subs;
   // Lives as long as the tile: the market's handler tests it before it reaches the tile.
   std::shared_ptr<MyStocksHomePanel*> _alive = std::make_shared<MyStocksHomePanel*>(this);
+};
+
+// The tile as a scene component on its own root, for pages below this part (the trade wheel page), which build
+// and dispose of it through IScenePanel. A copy of the object starts without a built tile; a tile destroyed with
+// its object unbuilt by the page is no longer reached by the market (it is held while alive only).
+class MyStocksTile : public engine::Component, public IScenePanel {
+ public:
+  MyStocksTile() = default;
+  MyStocksTile(const MyStocksTile& other) : engine::Component(other) {}
+  MyStocksTile& operator=(const MyStocksTile&) = delete;
+
+  void Build() override;
+  void Dispose() override;
+
+  MyStocksHomePanel* Tile() const { return _tile.get(); }
+
+ private:
+  std::unique_ptr<MyStocksHomePanel> _tile;
 };
 
 }  // namespace tolvex

@@ -1,8 +1,10 @@
 #include "trading/TradingRegistration.h"
 
 #include "core/UIElementRegistry.h"
+#include "engine/ComponentRegistry.h"
 #include "trading/BreakNewsNowPopUp.h"
 #include "trading/HaltedTradingPopUp.h"
+#include "trading/MyStocksHomePanel.h"
 #include "trading/NewsPopUp.h"
 #include "trading/PersonalTradeBuyPopUp.h"
 #include "trading/PersonalTradeBuySellPopUp.h"
@@ -27,6 +29,7 @@ void RegisterTrading(GameRegistry& registry) {
   ui.Add<PersonalTradeSellPopUp>(POPUP_PERSONAL_TRADE_SELL);
   ui.Add<PersonalTradeNextBuySellPopUp>(POPUP_PERSONAL_TRADE_NEXT_BUY_SELL);
   ui.Add<PersonalTradePage>(PAGE_PERSONAL_TRADE);
+  registry.components.Add<MyStocksTile>("MyStocksTile");
 }
 
 }  // namespace tolvex

@@ -10,9 +10,11 @@
 #include "content/SpriteContainer.h"
 #include "core/EnumNames.h"
 #include "core/IAnalyticManager.h"
+#include "core/ErrorReport.h"
 #include "core/IDataManager.h"
 #include "core/INetworkManager.h"
 #include "core/IPlayerManager.h"
+#include "core/IScenePanel.h"
 #include "core/ISoundManager.h"
 #include "core/IStateManager.h"
 #include "core/ITradeWheelManager.h"
@@ -30,13 +32,14 @@
 #include "engine/platform/PlatformRandom.h"
 #include "engine/platform/ScreenHitTest.h"
 #include "engine/platform/WorldRect.h"
+#include "net/IBonusItemView.h"
 #include "player/ActionParam.h"
+#include "player/IStockMarketManager.h"
 #include "player/LogoCompany.h"
 #include "player/Player.h"
 #include "wheel/CantSpinNowPopUp.h"
 #include "wheel/NiceInvestingPopUp.h"
 #include "wheel/PanelTap.h"
-#include "wheel/WheelPopUpViews.h"
 #include "wheel/WheelWidgets.h"
 
 namespace tolvex {
@@ -81,6 +84,7 @@ void TradeWheelPage::Init() {
   _panelFullscreenTutorial = &UILookup::Child(*root, "FullscreenTutorial");
   _panelWheelMarker = &UILookup::Child(*root, "SpinningWheelParent/SpinningWheel/WheelMarker");
   _buttonTrade = &UILookup::Widget<engine::Button>(*root, "Panel_MyStoks/Button_Trade");
+  engine::GameObject& stocks = UILookup::Child(*root, "Panel_MyStoks");
   _panelTradingHalted = &UILookup::Child(*root, "Panel_TradingHalted");
   engine::Button& go = UILookup::Widget<engine::Button>(*root, "Panel_TradingHalted/Button_Go");
   _buttonInvest = &UILookup::Widget<engine::Button>(*root, "InvestButtonParent/Button_Invest");
@@ -112,6 +116,14 @@ void TradeWheelPage::Init() {
   fullPrize.onClick.AddListener(PanelTap(self, this, &TradeWheelPage::OnClickButtonPrizeList, "prizes"));
   standings.onClick.AddListener(PanelTap(self, this, &TradeWheelPage::OnClickButtonbuttonStandings, "standings"));
 
+  // The my-stocks tile's class belongs to the trading part: the scene puts it on the tile's root.
+  if (auto* tile = stocks.GetComponent<IScenePanel>()) {
+    _stockPanel = dynamic_cast<engine::Component*>(tile);
+    tile->Build();
+  } else {
+    ReportError("The trade wheel page's my-stocks tile " + stocks.Path() + " carries no tile component");
+  }
+
   ITimerManager& timers = MM::TimerManager();
   timers.AddTimer(OnTimerHandler(this, &TradeWheelPage::WaitSetParent), {}, 0.1f);
 
@@ -132,8 +144,8 @@ void TradeWheelPage::Init() {
               engine::Delegate<int32_t>(this, &TradeWheelPage::OnChangePlayerRankEvent));
     if (Main::IsUseSever()) MM::NetworkManager().Request_GetRank(false, std::nullopt);
   }
-  // The stock market's "can buy a new item" event belongs to a part above this one; the offer is considered at
-  // every Show, and OnCanBuyNewItemEvent stands ready for whoever relays that event.
+  _subs.Add(MM::StockMarketManager().CanBuyNewItemEvent(),
+            engine::Delegate<>(this, &TradeWheelPage::OnCanBuyNewItemEvent));
   root->SetActive(false);
 }
 
@@ -178,6 +190,7 @@ void TradeWheelPage::Dispose() {
   stopTimers({&TradeWheelPage::TimerToStartBottomScroll});
   if (_bottomScroll) _bottomScroll->Dispose();
   _subs.Clear();
+  if (auto* tile = dynamic_cast<IScenePanel*>(_stockPanel.Get())) tile->Dispose();
   if (_prefabGoldiePanel) _prefabGoldiePanel->Dispose();
   stopTimers({&TradeWheelPage::WaitSetParent, &TradeWheelPage::SpinActivate, &TradeWheelPage::WaitWin,
               &TradeWheelPage::WaitBonus, &TradeWheelPage::WaitBonusCash, &TradeWheelPage::WaitHideFlash,
@@ -381,12 +394,10 @@ bool TradeWheelPage::showCantSpin(bool isNoSpins) {
   return true;
 }
 
-bool TradeWheelPage::showBonusPopup(BonusNames bonus, uint64_t amount) {
-  IUIManager& ui = MM::UIManager();
-  const std::shared_ptr<UIElement> popup = ui.GetElement(UIElementEnum::POPUP_BONUS_ITEM);
+bool TradeWheelPage::showBonusPopup(BonusNames bonus, int64_t amount) {
+  const auto popup = MM::UIManager().GetUIClass<IBonusItemView>(UIElementEnum::POPUP_BONUS_ITEM);
   if (!popup) return false;
-  if (const auto view = std::dynamic_pointer_cast<IBonusItemView>(popup)) view->ShowInfo(bonus, amount);
-  ui.ShowPopup(UIElementEnum::POPUP_BONUS_ITEM);
+  popup->ShowInfo(bonus, amount);
   return true;
 }
 
@@ -704,7 +715,7 @@ void TradeWheelPage::WaitBonusCash(const TimerParameters&) { showChallengeBonus(
 void TradeWheelPage::showChallengeBonus() {
   const Client* client = MM::TradeWheelManager().Client();
   if (client == nullptr || _bonusLvl == client->bonusLvl) return;
-  if (showBonusPopup(BonusNames::TolvexCash, static_cast<uint64_t>(std::max(client->maxCashBonusInDay / 2, 0))))
+  if (showBonusPopup(BonusNames::TolvexCash, std::max<int64_t>(client->maxCashBonusInDay / 2, 0)))
     _bonusLvl = client->bonusLvl;
 }
 

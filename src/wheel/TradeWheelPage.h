@@ -10,6 +10,7 @@
 #include "core/ITimerManager.h"
 #include "core/Subscriptions.h"
 #include "core/UIElement.h"
+#include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -128,7 +129,7 @@ class TradeWheelPage : public UIElement, public IServerTimeListener {
   int32_t stakedCount() const;
   bool bonusCounts(int32_t bonus) const;
   // Fills and shows the bonus popup; false when the state has none.
-  bool showBonusPopup(Enumerators::BonusNames bonus, uint64_t amount);
+  bool showBonusPopup(Enumerators::BonusNames bonus, int64_t amount);
   // Shows the contest notice; false when the state has none.
   bool showCantSpin(bool isNoSpins);
   void writeWheelState();
@@ -158,6 +159,8 @@ class TradeWheelPage : public UIElement, public IServerTimeListener {
   std::unique_ptr<GoldiePanelPanel> _prefabGoldiePanel;
   std::unique_ptr<FreeTolvexCashDisplayParentPanel> _prefabFreeTolvexCashDisplayParent;
   std::unique_ptr<BottomScroll> _bottomScroll;
+  // The my-stocks tile, a scene component of a part above this one (an IScenePanel).
+  engine::Ref<engine::Component> _stockPanel;
   engine::Ref<engine::Animator> _animatorButton;
   engine::Ref<engine::Animator> _animatorClientCard;
   Subscriptions _subs;

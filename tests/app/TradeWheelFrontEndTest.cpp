@@ -3,42 +3,34 @@
 #include <string>
 
 #include "OfflineGame.h"
-#include "core/IPlayerManager.h"
-#include "core/IStateManager.h"
-#include "core/ITradeWheelManager.h"
-#include "core/MM.h"
-#include "engine/platform/PlatformRandom.h"
-#include "player/Player.h"
 
 namespace {
 
-// The offline game from the main menu, played by the text front-end: the first touch opens the wheel for the
-// first client (as the strip's client card opens it), a stake is set on a tile, Invest spins, and the result shows.
+// The offline game from the main menu, played by the text front-end with taps alone.
 class TradeWheelFrontEndTest : public apptest::OfflineGame {
  protected:
   void SetUp() override { start("MainMenu"); }
-  std::string playFromMenu(const std::string& script) {
-    return play(script, [this] {
-      if (opened) return false;
-      opened = true;
-      engine::PlatformRandom::Current().Seed(3);
-      tolvex::MM::TradeWheelManager().GenerateCompanys(&tolvex::MM::PlayerManager().Player()->clients[0]);
-      tolvex::MM::StateManager().ChangeApplicationState(tolvex::Enumerators::ApplicationState::STATE_TRADE_WHEEL);
-      return true;
-    });
-  }
-  bool opened = false;
 };
 
+// A client spin as a player reaches it: the first client's card leads to the inbox while his bonus e-mail waits,
+// OPEN shows his message and its Trade button opens the wheel for him; the next-item offer is closed, a stake is
+// set on a tile, Invest spins, and the result shows.
 TEST_F(TradeWheelFrontEndTest, AScriptPlaysAWholeSpinFromTheMainMenu) {
   const std::string page = "Canvas/tradewheelpage/";
-  const std::string out = playFromMenu("wait 2\ntap\nwait 3\ntap " + page + "Panel_Logo0/Panel_Logo\nwait 1.5\nslide " + page +
+  const std::string kOpen =
+      "Canvas/messagespage/ScrollRect_Messages/Panel_MessageItemContainer/Panel_EmailItem/Panel_NewMessage/Button_Open";
+  const std::string out = play("wait 3\ntap 3\nwait 1\ntap " + kOpen + "\ntap Canvas/clientmessagepopup/Message_Container/Button_Trade\n"
+                               "wait 3\ntap Canvas/niceinvestingpopup/Button_Close\ntap " + page +
+                               "Panel_Logo0/Panel_Logo\nwait 1.5\nslide " + page +
                                "Panel_ClientInvestment/Panel_Buy/Slider 200\ntap " + page +
                                "Panel_ClientInvestment/Panel_Buy/Button_Buy\ntap " + page +
                                "InvestButtonParent/Button_Invest\nwait 0.5\nwait 6\n");
-  const std::string wheel = after(out, "wait 3");
+  EXPECT_NE(after(out, "wait 1").find("I have a bonus for you!"), std::string::npos) << out;
+  const std::string wheel = after(out, "tap Canvas/niceinvestingpopup/Button_Close");
   EXPECT_NE(wheel.find("=== TradeWheel "), std::string::npos) << out;
+  EXPECT_NE(wheel.find("\n  Bob\n"), std::string::npos) << "the wheel plays for the client tapped: " << wheel;
   EXPECT_NE(wheel.find("WHEEL AT 0.0: SLOT 0 "), std::string::npos) << wheel;
+  EXPECT_NE(wheel.find("MY STOCKS\n  $0\n"), std::string::npos) << "the my-stocks tile is filled: " << wheel;
   EXPECT_NE(wheel.find("LOW\n"), std::string::npos) << "the tiles show their risk: " << wheel;
   EXPECT_NE(wheel.find("button \"INVEST\"  Canvas/tradewheelpage/InvestButtonParent/Button_Invest"), std::string::npos);
 
@@ -54,7 +46,8 @@ TEST_F(TradeWheelFrontEndTest, AScriptPlaysAWholeSpinFromTheMainMenu) {
   EXPECT_NE(result.find("WHEEL AT "), std::string::npos) << result;
   EXPECT_NE(result.find("sound: Wheel_Spin_Ding"), std::string::npos) << result;
   EXPECT_NE(result.find("CURRENT\n"), std::string::npos) << "the account value bubble shows the result: " << result;
-  EXPECT_NE(result.find("SELECT A STOCK"), std::string::npos) << "the assistant is back to its advice: " << result;
+  EXPECT_NE(result.find("LOW\n"), std::string::npos) << "the settled tiles show their risk again: " << result;
+  EXPECT_EQ(result.find("[goldie_neutral]"), std::string::npos) << "the assistant reacts to the result: " << result;
 }
 
 // The contest from the main menu by taps alone: the strip's contest card opens the wheel in contest mode, the

@@ -240,5 +240,14 @@ TEST_F(MessagesPageTest, PlayingAVoicemailMarksItHeard) {
   EXPECT_FALSE(shown("messagespage/Panel_TradeAlertMessages"));
 }
 
+// The home button leaves the inbox for the home page under the top bar.
+TEST_F(MessagesPageTest, TheHomeButtonShowsTheHomePageUnderTheTopBar) {
+  show();
+  ASSERT_EQ(engine::UIInput::Tap(at("messagespage/Panel_HomeButton/Button_Home")), engine::UIInputResult::Delivered);
+  EXPECT_TRUE(shown("mainmenupage"));
+  EXPECT_TRUE(shown("mainpopup"));
+  EXPECT_FALSE(shown("messagespage"));
+}
+
 }  // namespace
 }  // namespace hometest

@@ -246,8 +246,10 @@ class SaveDataSignInTest : public nettest::PlatformServiceTest {
  protected:
   void SetUp() override {
     PlatformServiceTest::SetUp();
-    scriptSignedInUsers();
+    // The tutorial's own sign-in at its Show is refused, so the popup's button is the one that signs in.
+    script().games = engine::SdkScript::SignIn::Refused;
     start("Tutorial", true);
+    scriptSignedInUsers();
     MM::UIManager().ShowPopup(UIKey::POPUP_SAVE_DATA);
   }
   void tap(const std::string& button) {

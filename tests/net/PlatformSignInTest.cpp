@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <any>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -9,9 +10,15 @@
 #include "PlatformServiceFixture.h"
 #include "core/IAnalyticManager.h"
 #include "core/IDataManager.h"
+#include "core/INetworkManager.h"
 #include "core/INotificationManager.h"
+#include "core/IUIManager.h"
 #include "core/StorageData.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/input/UIInput.h"
+#include "engine/ui/InputField.h"
+#include "home/TutorialPage.h"
 #include "net/AnalyticManager.h"
 #include "net/IFacebookManager.h"
 #include "net/ISocialManager.h"
@@ -207,6 +214,51 @@ TEST_F(PlatformSignInTest, NoSdkCallbackRunsGameCodeOffTheMainThread) {
   EXPECT_THAT(seen, testing::UnorderedElementsAre("The ad SDK is initialized", "The social network SDK is initialized",
                                                   "A push registration token arrived", "GPG_GC_Login: True",
                                                   "FBID received", "AD WAS WATCHED"));
+}
+
+// A games-platform user signed in before the tutorial shows has the user name checked and written into the name
+// field ahead of the name page; sent unchanged, the name carries the platform id, an edited name goes without it.
+TEST_F(PlatformSignInTest, TheTutorialOffersTheSignedInUserNameAndSendsItsIdOnlyWithThatName) {
+  script().games = SignIn::User;
+  script().gamesUserName = "Quill Fenwick";
+  script().gamesUserId = "G-7";
+  engine::GamesPlatform::Current().Authenticate(nullptr);
+  frame();
+  ASSERT_TRUE(engine::GamesPlatform::Current().IsSignedIn());
+  start("Tutorial", true);
+  net().RunNetworking();
+  link->Accept();
+  frames(1.0);
+  engine::GameObject& namePage = *root("tutorialpage")->FindChild("Panel_Page3");
+  auto* field = namePage.FindChild("InputField_EnterName")->GetComponent<engine::InputField>();
+  EXPECT_EQ(field->GetText(), "Quill Fenwick");
+  EXPECT_THAT(sentOfType(NetMsg::MsgType::C_CheckName_S), ElementsAre(testing::EndsWith("\u25B2Quill Fenwick")));
+  EXPECT_EQ(engine::GamesPlatform::Current().SignInRequests(), 1) << "a signed-in user is not asked again";
+
+  auto page = MM::UIManager().GetUIClass<tolvex::TutorialPage>(tolvex::Enumerators::UIElementEnum::PAGE_TUTORIAL);
+  ASSERT_NE(page, nullptr);
+  page->OnClickCheckMessages();
+  page->OnClickButtonOpen();
+  tolvex::INetworkManager& network = MM::NetworkManager();
+  const auto answer = [&](tolvex::ClientNetworkDataEvent& event, bool ok) {
+    event.Raise(std::vector<std::any>{ok});
+    frames(0.1);
+  };
+  const auto ok = [&] {
+    ASSERT_EQ(engine::UIInput::Tap(*namePage.FindChild("Button_Ok")), engine::UIInputResult::Delivered);
+    frames(0.1);
+  };
+  answer(network.Event_NameChecked(), true);
+  ok();
+  answer(network.Event_NameSetted(), false);
+  field->SetText("Quill");
+  field->EndEdit();
+  answer(network.Event_NameChecked(), true);
+  ok();
+  const auto sent = sentOfType(NetMsg::MsgType::C_SetName_S);
+  ASSERT_THAT(sent, SizeIs(2));
+  EXPECT_THAT(sent[0], testing::HasSubstr("\u25B2Quill Fenwick\u25BC\u25BCG-7\u25BC\u25BC"));
+  EXPECT_THAT(sent[1], testing::HasSubstr("\u25B2Quill\u25BC\u25BC\u25BC\u25BC"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "WheelPageFixture.h"
 #include "content/ContentTables.h"
 #include "core/IDataManager.h"
+#include "core/ITimerManager.h"
 #include "core/StorageData.h"
 #include "net/AnalyticManager.h"
 #include "player/ActionParam.h"
@@ -17,8 +18,11 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UILineRenderer.h"
+#include "player/IStockMarketManager.h"
 #include "player/LogoCompany.h"
+#include "player/Stock.h"
 #include "player/Tournament.h"
+#include "wheel/NiceInvestingPopUp.h"
 #include "wheel/WheelPageRules.h"
 
 namespace wheeltest {
@@ -458,6 +462,102 @@ TEST_F(WheelPageTest, TheClientPanelDrawsTheGraphTheMeterAndTheEndValue) {
       at(std::string(Page) + "WheelClientPanel/DollarPerHourIndicatorParent/DollarPerHourIndicator/Image_Slide");
   EXPECT_FLOAT_EQ(pointer->transform().localPosition.y, 112.5f);
   EXPECT_EQ(pointer->GetComponent<engine::Image>()->GetColor(), (engine::Color{0, 1, 0, 0.7f}));
+}
+
+}  // namespace
+}  // namespace wheeltest
+
+namespace wheeltest {
+namespace {
+
+using tolvex::Enumerators::UIElementEnum;
+
+std::string plain(const std::string& path) { return engine::FindObjectByPath(path)->GetComponent<engine::Text>()->PlainText(); }
+
+// The my-stocks tile, a trading part's component in the page's scene, is built by the page: it shows the holdings
+// and follows the market while the page lives; its Trade button leaves for the personal trade, and the disposed
+// page's tile follows no more.
+TEST_F(WheelPageTest, TheMyStocksTileFollowsTheMarketWhileThePageLives) {
+  enter(true);
+  tolvex::IStockMarketManager& market = tolvex::MM::StockMarketManager();
+  const auto hold = [&](float price) {
+    for (tolvex::Stock& stock : player().stocks) {
+      stock.sharesCount = 0;
+      stock.nextStepTime = tolvex::MM::TimerManager().ServerTime() + engine::TimeSpan(1, 0, 0, 0);
+    }
+    player().stocks[0].sharesCount = 100;
+    player().stocks[0].sharesPrice = price;
+    player().stocks[0].sharesAVG = 10.0f;
+    market.CalcStocks();
+    market.InvokeChangeStocks();
+  };
+  const std::string tile = std::string(Page) + "Panel_MyStoks/";
+  hold(12.5f);
+  EXPECT_EQ(plain(tile + "Text_MyStoksScore"), "$1,250");
+  EXPECT_EQ(plain(tile + "Text_MyStoksPersent"), "25.00%");
+  tap("Panel_MyStoks/Button_Trade");
+  EXPECT_EQ(tolvex::MM::StateManager().AppState(), tolvex::Enumerators::ApplicationState::STATE_PERSONAL_TRADE);
+  page->Dispose();
+  hold(20.0f);
+  EXPECT_EQ(plain(tile + "Text_MyStoksScore"), "$1,250") << "the disposed page's tile follows the market no more";
+}
+
+// The next-item offer waits for the item to be affordable: the market's "can buy" event, raised on its clock tick
+// when the Tolvex cash reaches the price, opens it on the wheel page without another Show.
+TEST_F(WheelPageTest, TheNextItemOfferOpensWhenTheMarketSaysItCanBeBought) {
+  tolvex::NiceInvestingPopUp::isShow = true;
+  enter(true);
+  tolvex::IPlayerManager& players = tolvex::MM::PlayerManager();
+  player().tolvexCash = 0;
+  clockSecond();
+  ASSERT_FALSE(players.CanBuyNewItem());
+  tolvex::MM::UIManager().HidePopup(UIElementEnum::POPUP_NICE_INVESTING);
+  tolvex::TradeWheelPage::isNextItemWasShown = false;
+  ASSERT_NE(players.NextItem(), nullptr);
+  player().tolvexCash = static_cast<uint64_t>(players.NextItem()->price);
+  clockSecond();
+  frame();
+  EXPECT_TRUE(players.CanBuyNewItem());
+  EXPECT_TRUE(shown("Canvas/niceinvestingpopup"));
+  EXPECT_TRUE(tolvex::TradeWheelPage::isNextItemWasShown);
+}
+
+// A spin that reaches the client's bonus challenge on a slot holding a vial bonus: the vial bonus shows first and
+// holds the challenge bonus back; its OK makes the page check again, and half a second later the challenge bonus
+// follows with half the client's daily maximum, paid by its own OK.
+TEST_F(WheelPageTest, TheBonusPopupsOkBringsTheClientsChallengeBonusAfterASlotBonus) {
+  using tolvex::Enumerators::BonusNames;
+  enter(true);
+  player().wheelBonuses.assign(16, static_cast<int32_t>(BonusNames::Vials));
+  page->SetBonuses();
+  tolvex::Client& record = player().clients[0];
+  tolvex::Client& copy = *wheel().Client();
+  for (tolvex::Client* client : {&record, &copy}) {
+    client->bonusLvl = 0;
+    client->clientCash = client->GetDefCash() * 4;
+    client->bonusMessageTime = tolvex::MM::TimerManager().ServerTime() + engine::TimeSpan(1, 0, 0);
+    client->maxCashBonusInDay = 5000;
+  }
+  stake(0, 100.0f);
+  tap("InvestButtonParent/Button_Invest");
+  runSpin();
+  frames(1.25);
+  ASSERT_EQ(wheel().Client()->bonusLvl, 1) << "the spin reached the challenge";
+  const std::string popup = "Canvas/bonusitempopup/Panel_Container/";
+  ASSERT_TRUE(shown("Canvas/bonusitempopup"));
+  EXPECT_TRUE(shown(popup + "Panel_Vials"));
+
+  const uint64_t cash = player().tolvexCash;
+  ASSERT_EQ(engine::UIInput::Tap(popup + "Button_OK"), engine::UIInputResult::Delivered);
+  EXPECT_FALSE(shown("Canvas/bonusitempopup"));
+  frames(0.5);
+  ASSERT_TRUE(shown("Canvas/bonusitempopup"));
+  EXPECT_TRUE(shown(popup + "Panel_Tolvex"));
+  EXPECT_EQ(plain(popup + "Text_Header"), "BONUS EARNED");
+  ASSERT_EQ(engine::UIInput::Tap(popup + "Button_OK"), engine::UIInputResult::Delivered);
+  EXPECT_EQ(player().tolvexCash, cash + 2500);
+  frames(1.0);
+  EXPECT_FALSE(shown("Canvas/bonusitempopup")) << "the challenge bonus is paid once";
 }
 
 }  // namespace
