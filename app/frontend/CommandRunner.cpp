@@ -82,6 +82,7 @@ CommandOutcome CommandRunner::touch(const Target& target, const std::function<in
 }
 
 CommandOutcome CommandRunner::Run(std::string_view line) {
+  echo_.clear();
   line = Trim(line);
   if (line.empty() || line.front() == '#') return {};
   std::string_view rest;
@@ -125,7 +126,13 @@ CommandOutcome CommandRunner::Run(std::string_view line) {
     if (target.object->GetComponent<engine::InputField>() == nullptr)
       return {CommandOutcome::Kind::Refused, target.path + ": no input field"};
     const std::string typed(Unquote(text));
-    return touch(target, [&typed](engine::GameObject& o) { return static_cast<int>(UIInput::EnterText(o, typed)); });
+    // A transcript is kept and shared; a password typed into it must not stand there in the clear.
+    const bool secret =
+        target.object->GetComponent<engine::InputField>()->ContentType() == engine::InputContentType::Password;
+    CommandOutcome typing =
+        touch(target, [&typed](engine::GameObject& o) { return static_cast<int>(UIInput::EnterText(o, typed)); });
+    if (secret) echo_ = "type " + std::string(spec) + " " + std::string(typed.size(), '*');
+    return typing;
   }
   if (command == "back") {
     if (!rest.empty()) return invalid("back takes nothing after it");

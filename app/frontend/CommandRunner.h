@@ -41,6 +41,9 @@ class CommandRunner {
 
   CommandRunner(engine::Engine& engine, Settings settings);
   CommandOutcome Run(std::string_view line);
+  // The last command as a transcript shows it, when that differs from what was typed (a password is masked);
+  // empty otherwise.
+  const std::string& Echo() const { return echo_; }
 
  private:
   struct Target;
@@ -50,6 +53,7 @@ class CommandRunner {
 
   engine::Engine& engine_;
   Settings settings_;
+  std::string echo_;
 };
 
 }  // namespace tolvex

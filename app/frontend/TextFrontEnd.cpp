@@ -41,7 +41,7 @@ bool TextFrontEnd::Line(const std::string& line, std::ostream& out, std::ostream
   const CommandOutcome outcome = runner_.Run(line);
   std::ostream& notes = options_.quiet ? err : out;
   if (outcome.kind != CommandOutcome::Kind::Nothing && !options_.interactive && !options_.quiet)
-    out << "> " << line << "\n";
+    out << "> " << (runner_.Echo().empty() ? line : runner_.Echo()) << "\n";
   switch (outcome.kind) {
     case CommandOutcome::Kind::Nothing: return true;
     case CommandOutcome::Kind::Invalid:
