@@ -17,6 +17,7 @@
 #include "core/StorageData.h"
 #include "core/Utilites.h"
 #include "engine/SettingsStore.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "home/MainMenuPage.h"
 #include "player/ActionParam.h"
@@ -377,6 +378,41 @@ TEST_F(MainMenuPageServerTest, AClientLevelUpGoesOutOnceUntilItsEcho) {
   EXPECT_EQ(player().clients[1].status, ClientStatus::OPENED);
   home->CheckClient(0);
   EXPECT_EQ(levelUpsSent(), 0) << "the opened client's next level needs more than 0";
+}
+
+// Once the newspaper is closed the competition panel and the net-worth button take turns every 5 s on the game
+// clock: the one in front fades out, then the other fades in, each in a quarter of a second at 60 frames a second.
+TEST_F(MainMenuPageTest, TheCompetitionPanelAndTheNetWorthTakeTurnsEveryFiveSeconds) {
+  if (shown("mainmenupage/Panel_Goldie")) {
+    tapAnywhere();
+    run(0.02);
+  }
+  ASSERT_FALSE(shown("mainmenupage/Panel_Goldie"));
+  const auto alpha = [](const char* path) { return at(path).GetComponent<engine::CanvasGroup>()->Alpha(); };
+  const double frame = 1.0 / 60.0;
+  std::vector<double> fullyIn;  // when either came to stand fully in front
+  std::vector<double> fadeStarts;
+  float lastIFC = alpha("mainmenupage/IFC_Panel/Image");
+  float lastNetWorth = alpha("mainmenupage/IFC_Panel/Button_NetWorth");
+  for (double t = frame; t < 21.0; t += frame) {
+    run(frame, frame);
+    const float ifc = alpha("mainmenupage/IFC_Panel/Image");
+    const float netWorth = alpha("mainmenupage/IFC_Panel/Button_NetWorth");
+    EXPECT_FALSE(ifc > 0.0f && ifc < 1.0f && netWorth > 0.0f) << "the other fades in only once one is out, t=" << t;
+    if ((ifc == 1.0f && lastIFC < 1.0f) || (netWorth == 1.0f && lastNetWorth < 1.0f)) fullyIn.push_back(t);
+    if ((ifc < 1.0f && lastIFC == 1.0f) || (netWorth < 1.0f && lastNetWorth == 1.0f)) fadeStarts.push_back(t);
+    lastIFC = ifc;
+    lastNetWorth = netWorth;
+  }
+  ASSERT_EQ(fadeStarts.size(), 4u);
+  ASSERT_EQ(fullyIn.size(), 4u);
+  EXPECT_NEAR(fadeStarts[0], 5.0, 0.1) << "5 s after the newspaper closed";
+  for (std::size_t i = 0; i < fadeStarts.size(); ++i) {
+    if (i > 0) {
+      EXPECT_NEAR(fadeStarts[i] - fadeStarts[i - 1], 5.0, 2 * frame);
+    }
+    EXPECT_NEAR(fullyIn[i] - fadeStarts[i], 0.5, 3 * frame) << "a quarter of a second out, then one in";
+  }
 }
 
 }  // namespace
