@@ -1,7 +1,9 @@
 #include "core/CloseOnFade.h"
 
+#include <utility>
+
 #include "core/UILookup.h"
-#include "engine/ui/EventTrigger.h"
+#include "core/WeakTap.h"
 
 namespace tolvex {
 
@@ -9,9 +11,7 @@ void CloseOnFade::SetFadeTrigger(engine::Delegate<> onTapAction, engine::GameObj
   engine::GameObject* parent = fadeParent != nullptr ? fadeParent : _popup.Get();
   if (parent == nullptr) throw UIObjectMissing("Image_BackFade (the popup has no root)");
   engine::GameObject& background = UILookup::Child(*parent, "Image_BackFade");
-  auto* trigger = background.AddComponent<engine::EventTrigger>();
-  trigger->Add(engine::EventTriggerType::PointerClick,
-               [action = std::move(onTapAction)](const engine::PointerEventData&) { action(); });
+  AddTapTrigger(background, std::move(onTapAction));
 }
 
 }  // namespace tolvex

@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "core/UIElement.h"
 #include "engine/Delegate.h"
+#include "engine/GameObject.h"
+#include "engine/ui/EventTrigger.h"
 
 namespace tolvex {
 
@@ -26,6 +29,14 @@ engine::Delegate<Arg> WeakTap(T* element, void (T::*operation)(Arg), std::string
   return engine::Delegate<Arg>::Bind(element, key, [weak, element, operation](Arg value) {
     if (const std::shared_ptr<UIElement> alive = weak.lock()) (element->*operation)(value);
   });
+}
+
+// Makes a tap on an object that is no button (a picture, a text, a background) run `action`.
+inline void AddTapTrigger(engine::GameObject& object, engine::Delegate<> action) {
+  auto* trigger = object.GetComponent<engine::EventTrigger>();
+  if (trigger == nullptr) trigger = object.AddComponent<engine::EventTrigger>();
+  trigger->Add(engine::EventTriggerType::PointerClick,
+               [action = std::move(action)](const engine::PointerEventData&) { action(); });
 }
 
 }  // namespace tolvex

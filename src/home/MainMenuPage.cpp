@@ -35,7 +35,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Animator.h"
-#include "engine/ui/EventTrigger.h"
 #include "home/ChristmasArtShower.h"
 #include "player/ActionParam.h"
 #include "player/IRealTimeStockManager.h"
@@ -275,10 +274,7 @@ void MainMenuPage::Init() {
 
   setShown(_panelPaperCharacterInfoPanel.Get(), false);
   setShown(_panelNewMessageBack.Get(), false);
-  engine::EventTrigger* trigger = _panelIFC->GetComponent<engine::EventTrigger>();
-  if (trigger == nullptr) trigger = _panelIFC->AddComponent<engine::EventTrigger>();
-  const engine::Delegate<> ifc = WeakTap(this, &MainMenuPage::OnClickButtonIFC, "ifc");
-  trigger->Add(engine::EventTriggerType::PointerClick, [ifc](const engine::PointerEventData&) { ifc(); });
+  AddTapTrigger(*_panelIFC, WeakTap(this, &MainMenuPage::OnClickButtonIFC, "ifc"));
   _bottomScroll = std::make_unique<BottomScroll>(scroll);
   setShown(_panelTradingHalted.Get(), false);
   haltedGo.onClick.AddListener(WeakTap(this, &MainMenuPage::OnClickButtonTrade, "haltedGo"));

@@ -18,7 +18,6 @@
 #include "core/WeakTap.h"
 #include "engine/Color.h"
 #include "engine/platform/LinkOpener.h"
-#include "engine/ui/EventTrigger.h"
 #include "net/CodePopUp.h"
 #include "net/IFacebookManager.h"
 #include "net/ISocialManager.h"
@@ -71,13 +70,6 @@ void showMail(bool signUp) {
   ui.ShowPopup(UIElementEnum::POPUP_MAIL);
 }
 
-void addClickTrigger(engine::GameObject& object, engine::Delegate<> action) {
-  auto* trigger = object.GetComponent<engine::EventTrigger>();
-  if (trigger == nullptr) trigger = object.AddComponent<engine::EventTrigger>();
-  trigger->Add(engine::EventTriggerType::PointerClick,
-               [action = std::move(action)](const engine::PointerEventData&) { action(); });
-}
-
 }  // namespace
 
 void RetrieveDataPopUp::Init() {
@@ -100,9 +92,9 @@ void RetrieveDataPopUp::Init() {
     _buttonEmail->onClick.AddListener(WeakTap(this, &RetrieveDataPopUp::OnClickButtonEmail, "email"));
     UILookup::Widget<engine::Button>(*popup, "Panel_Cloud/Button_Close")
         .onClick.AddListener(WeakTap(this, &RetrieveDataPopUp::OnClickButtonClose, "close"));
-    addClickTrigger(UILookup::Child(*popup, "Panel_Cloud/Text_PrivacyPolicy"),
+    AddTapTrigger(UILookup::Child(*popup, "Panel_Cloud/Text_PrivacyPolicy"),
                     WeakTap(this, &RetrieveDataPopUp::OnClickPP, "pp"));
-    addClickTrigger(UILookup::Child(*popup, "Panel_Cloud/Text_TermsAndConditions"),
+    AddTapTrigger(UILookup::Child(*popup, "Panel_Cloud/Text_TermsAndConditions"),
                     WeakTap(this, &RetrieveDataPopUp::OnClickTermsAndConditions, "terms"));
     UILookup::Child(*popup, buttons + "Button_GC_GPGacc/Image_GC").SetActive(false);
     _textAccButtonDescription->SetText(AccSaveData);

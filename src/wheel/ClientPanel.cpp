@@ -17,8 +17,8 @@
 #include "core/StorageData.h"
 #include "core/UILookup.h"
 #include "core/Utilites.h"
+#include "core/WeakTap.h"
 #include "engine/Engine.h"
-#include "engine/ui/EventTrigger.h"
 #include "engine/Object.h"
 #include "engine/SettingsStore.h"
 #include "engine/ui/Animator.h"
@@ -283,10 +283,7 @@ ClientPanel::ClientPanel(engine::GameObject& card, int32_t num) : _num(num), _ro
   if (engine::Button* action = _buttonAction.Get())
     action->onClick.AddListener(tap(&ClientPanel::OnClickButtonAction, "action"));
   _imageDolar->SetActive(false);
-  engine::EventTrigger* trigger = _imageDolar->GetComponent<engine::EventTrigger>();
-  if (trigger == nullptr) trigger = _imageDolar->AddComponent<engine::EventTrigger>();
-  const engine::Delegate<> collect = tap(&ClientPanel::OnClickDollar, "dollar");
-  trigger->Add(engine::EventTriggerType::PointerClick, [collect](const engine::PointerEventData&) { collect(); });
+  AddTapTrigger(*_imageDolar, tap(&ClientPanel::OnClickDollar, "dollar"));
   MM::TimerManager().AddTimer(timer(&ClientPanel::OnBlink, "blink"), {}, BlinkPeriod, true);
 }
 
