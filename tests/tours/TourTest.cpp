@@ -123,7 +123,19 @@ class Tour {
       ADD_FAILURE() << where() << ": " << err.str();
       return false;
     }
+    if (!reached(line)) ADD_FAILURE() << where() << ": the touch did not reach its object\n" << _printed;
     return true;
+  }
+
+  // Whether a touch of an object reached it: the front-end then prints the screen right after the command's echo,
+  // and otherwise first says why not (no such object, not shown, not interactable, ...).
+  bool reached(const std::string& line) const {
+    std::string command, target;
+    std::istringstream(line) >> command >> target;
+    if (target.empty() || (command != "tap" && command != "type" && command != "slide" && command != "toggle"))
+      return true;
+    const std::size_t second = _printed.find('\n');
+    return second != std::string::npos && _printed.compare(second + 1, 4, "=== ") == 0;
   }
 
   bool launch(const std::string& text) {
