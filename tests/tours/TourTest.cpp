@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -28,7 +29,7 @@ namespace {
 
 // Plays a tour of tests/tours/ through the text front-end, as the executable runs, and checks what it prints at
 // the points the tour names. A tour is the front-end's commands, one a line, and these lines of its own:
-//   launch OPTIONS      ends the game running, if any, and starts it with the executable's OPTIONS on the tour's
+//   launch OPTIONS      ends the game running, if any, and starts it with the executable's OPTIONS on the device's
 //                       data directory; "--server tour" is the tour's game server on loopback
 //   expect TEXT         what the last command (or launch) printed holds TEXT ("\n" stands for a line break)
 //   expect-not TEXT     it does not
@@ -40,6 +41,7 @@ namespace {
 //   capture NAME REGEX  REGEX's first group (or its whole match) in what the last command printed becomes ${NAME},
 //                       written in the lines after it
 //   include FILE        plays the lines of FILE of tests/tours/ in its place
+// A touch of an object that does not reach it fails the tour.
 // Online, both ends are pumped until the link is idle before every frame, so the game runs on virtual time and
 // the tour waits for nothing on the wall clock.
 class Tour {
@@ -56,6 +58,11 @@ class Tour {
 
   // Plays the lines of one file of tests/tours/; false when the tour cannot go on.
   bool playFile(const std::string& name) {
+    // A file that includes itself, directly or not, would never end.
+    if (std::count(_includedFrom.begin(), _includedFrom.end(), '>') >= 8) {
+      ADD_FAILURE() << where() << ": includes nested too deep";
+      return false;
+    }
     std::ifstream file(std::string(TOLVEX_TOURS) + "/" + name);
     if (!file) {
       ADD_FAILURE() << (_lineNumber == 0 ? name : where()) << ": no tour file " << name;
