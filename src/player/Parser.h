@@ -81,6 +81,13 @@ class Parser {
   }
   // A parameter that is null and of no particular type: logged, and written "null".
   static std::string Parse(std::nullptr_t, int level = TopLevel);
+  // The same text as Parse, written over `out`: a caller that keeps `out` writes again into its storage.
+  template <class T>
+  static void ParseInto(std::string& out, const T& value, int level = TopLevel) {
+    requireLevel(level);
+    out.clear();
+    write(out, value, level);
+  }
 
   // The value of type T read from `text` at `level`.
   template <class T>
