@@ -209,6 +209,13 @@ void DataManager::OnApplicationPause(bool pauseStatus) {
 
 void DataManager::ResetStorageData() {
   _storageData = tolvex::StorageData(MM::TimerManager().ServerTime());
+  // The running session was counted into the record replaced here; the fresh record counts it too, or a player
+  // started over (a new device online) would pass this session as none: no first-start hints or gift at home, and
+  // the rating request at once.
+  if (_isLoaded) {
+    StorageData::IncreaseCounter(_storageData.sessionsCounter);
+    StorageData::IncreaseCounter(_storageData.rateCounter);
+  }
   _writer.Drain();  // an older save still on its way must not land after the deletion
   try {
     std::filesystem::remove(SavePath());

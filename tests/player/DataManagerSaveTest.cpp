@@ -114,7 +114,9 @@ TEST_F(DataManagerSaveTest, ResetStartsAFreshRecordAndSavesIt) {
 
   data().ResetStorageData();
   data().FlushSaves();
-  const StorageData fresh(eng->LocalNow());
+  StorageData fresh(eng->LocalNow());
+  // The session running now stays counted: it is the fresh record's first.
+  fresh.sessionsCounter = fresh.rateCounter = 1;
   EXPECT_EQ(data().StorageData(), fresh);
   EXPECT_EQ(decipherSave(savePath()), fresh);
 
