@@ -294,10 +294,14 @@ void IFCPage::SetLossGain(float lossGain) {
 
 void IFCPage::OnServerTimeUpdate(engine::DateTime time) {
   IRealTimeStockManager& market = MM::RealTimeStockManager();
+  // The caption says what the countdown counts to: the page turns open only with the first quotes after the
+  // opening (offline, never), while the countdown aims at the close from the opening on.
   if (market.CheckOpenMarket()) {
+    setText(_textClosesCaption, "NYSE closes in");
     setText(_textClosesIn, countdown(market.MarketClose() - time, 20));
     return;
   }
+  setText(_textClosesCaption, "NYSE opens in");
   setText(_textClosesIn, countdown(market.MarketOpen() - time, 20));
   setText(_textOPIn, countdown(market.MarketOpen() - MM::TimerManager().ServerTime(), 35));
 }

@@ -1,6 +1,7 @@
 #include "net/ChangeNamePopUp.h"
 
 #include "core/EnumeratorsUI.h"
+#include "core/GameSettings.h"
 #include "core/IDataManager.h"
 #include "core/INetworkManager.h"
 #include "core/IPlayerManager.h"
@@ -124,6 +125,13 @@ void ChangeNamePopUp::OnEndEditNamed(const std::string& text) {
     return;
   }
   message(EnterName, &kWhite);
+  // Offline no server keeps names or answers a check: the device's check is the whole check, as the tutorial's.
+  if (!GameSettings::Current().isUseServer) {
+    _latestEditChecked = true;
+    doneClickable(true);
+    icons(true, false, false);
+    return;
+  }
   icons(false, false, true);
   ++_checksPending;
   _latestEditChecked = true;
@@ -155,6 +163,12 @@ void ChangeNamePopUp::OnClickButtonDone() {
   const std::string name = _nameField.Get() != nullptr ? _nameField.Get()->GetText() : std::string();
   const auto player = MM::PlayerManager().Player();
   _renamingTo = name;
+  // Offline the name is this run's player's alone (the next start makes a new player), so it does not use up the
+  // one change a server-kept name has.
+  if (!GameSettings::Current().isUseServer) {
+    MM::PlayerManager().SetPlayerName(true, name);
+    return;
+  }
   MM::NetworkManager().Request_ChangeName(true, std::vector<std::string>{name, player ? player->uniqID.value_or("") : ""});
 }
 

@@ -30,12 +30,18 @@ void NewClientOpenedPopUp::Init() {
 
 void NewClientOpenedPopUp::Show() {
   RootElement::Show();
+  _ignoreOpeningPress = engine::Input::HasPendingPress();
   if (engine::ParticleSystem* glow = _glow.Get()) glow->Play();
 }
 
 void NewClientOpenedPopUp::Update() {
   engine::GameObject* root = Root();
-  if (root != nullptr && root->ActiveInHierarchy() && engine::Input::GetMouseButtonDown(0)) OnClickClose();
+  if (root == nullptr || !root->ActiveInHierarchy() || !engine::Input::GetMouseButtonDown(0)) return;
+  if (_ignoreOpeningPress) {
+    _ignoreOpeningPress = false;
+    return;
+  }
+  OnClickClose();
 }
 
 void NewClientOpenedPopUp::SetClient(const std::string& name, int32_t lvl,

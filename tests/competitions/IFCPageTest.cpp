@@ -130,12 +130,14 @@ TEST_F(IFCPageTest, TheCountdownAimsAtTheCloseOrTheOpeningAcrossTheMarketHours) 
     DateTime clock;
     const char* closesIn;
     const char* opensIn;  // on the overlay; null while open
+    const char* caption;  // what the countdown counts to, though no quotes have turned the page open
   };
   const Row rows[] = {
-      {"before the opening", {2026, 5, 4, 13, 0, 0}, "30 m 0 s ", "30 m 0 s "},
-      {"at the opening", {2026, 5, 4, 13, 30, 0}, "6 h 30 m ", nullptr},
-      {"in its last minute", {2026, 5, 4, 19, 59, 15}, "45 s ", nullptr},
-      {"after the close, before the hours move on", {2026, 5, 4, 21, 0, 0}, "PROCESSING", "PROCESSING"},
+      {"before the opening", {2026, 5, 4, 13, 0, 0}, "30 m 0 s ", "30 m 0 s ", "NYSE opens in"},
+      {"at the opening", {2026, 5, 4, 13, 30, 0}, "6 h 30 m ", nullptr, "NYSE closes in"},
+      {"in its last minute", {2026, 5, 4, 19, 59, 15}, "45 s ", nullptr, "NYSE closes in"},
+      {"after the close, before the hours move on", {2026, 5, 4, 21, 0, 0}, "PROCESSING", "PROCESSING",
+       "NYSE opens in"},
   };
   clockAt({2026, 5, 4, 10, 0, 0});
   enterIFC();
@@ -145,6 +147,7 @@ TEST_F(IFCPageTest, TheCountdownAimsAtTheCloseOrTheOpeningAcrossTheMarketHours) 
     tolvex::MM::TimerManager().ServerTime(row.clock);
     tolvex::MM::TimerManager().ServerTimeUpdate().Raise(row.clock);
     EXPECT_EQ(plain("ifcpage/Panel_MyStocks/Text_Closes/Text_ClosesIn"), row.closesIn);
+    EXPECT_EQ(plain("ifcpage/Panel_MyStocks/Text_Closes"), row.caption);
     if (row.opensIn != nullptr) {
       EXPECT_EQ(plain("ifcpage/Panel_ScrollStocks/Panel_ClosedMarked/Text_Open/Text_OpenIn"), row.opensIn);
     }

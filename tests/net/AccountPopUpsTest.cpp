@@ -234,6 +234,45 @@ TEST_F(ChangeNamePopUpTest, ARefusedChangeSaysSoAndLeavesTheChangeUnused) {
   EXPECT_FALSE(MM::DataManager().StorageData().isNameWasChanged);
 }
 
+// Offline no server answers: a name the device accepts can be taken at once, and it renames this run's player
+// without using up the one change a name kept by the server has.
+class OfflineChangeNameTest : public nettest::PlatformServiceTest {
+ protected:
+  void SetUp() override {
+    PlatformServiceTest::SetUp();
+    start("MainMenu");
+    player()->name = "Old Name";
+    MM::UIManager().ShowPopup(UIKey::POPUP_CHANGE_NAME);
+  }
+  static engine::GameObject* at(const std::string& path) { return root("changenamepopup")->FindChild(path); }
+  static bool doneClickable() { return at("Button_Done")->GetComponent<engine::Button>()->Interactable(); }
+  static bool icon(const std::string& name) {
+    return at("InputField_NewName/" + name)->GetComponent<engine::Image>()->Enabled();
+  }
+  void enter(const std::string& name) {
+    ASSERT_EQ(UIInput::EnterText("Canvas/changenamepopup/InputField_NewName", name), UIInputResult::Delivered);
+    frame();
+  }
+};
+
+TEST_F(OfflineChangeNameTest, ANameTheDeviceAcceptsRenamesThisRunsPlayer) {
+  enter("12345");
+  EXPECT_FALSE(doneClickable());
+  enter("  New Name ");
+  EXPECT_TRUE(doneClickable());
+  EXPECT_TRUE(icon("Image_YesIcon"));
+  EXPECT_FALSE(icon("Image_LoadIcon"));
+  enter("DizzyOtter253");
+  EXPECT_FALSE(doneClickable()) << "a bot's name is still taken";
+  enter("New Name");
+  ASSERT_EQ(UIInput::Tap("Canvas/changenamepopup/Button_Done"), UIInputResult::Delivered);
+  frame();
+  EXPECT_EQ(player()->name, "New Name");
+  EXPECT_FALSE(root("changenamepopup")->ActiveSelf());
+  EXPECT_TRUE(root("settingspopup")->ActiveSelf());
+  EXPECT_FALSE(MM::DataManager().StorageData().isNameWasChanged);
+}
+
 }  // namespace
 
 namespace {

@@ -328,5 +328,6 @@ TEST(Tours, OfflineFirstRun) { Tour("offline-first-run.tour").Play(); }
 TEST(Tours, OnlineFirstRun) { Tour("online-first-run.tour").Play(); }
 TEST(Tours, OfflineDay) { Tour("offline-day.tour").Play(); }
 TEST(Tours, DeviceTransfer) { Tour("device-transfer.tour").Play(); }
+TEST(Tours, OnlineDay) { Tour("online-day.tour").Play(); }
 
 }  // namespace

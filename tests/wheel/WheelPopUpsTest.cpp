@@ -262,6 +262,16 @@ TEST_F(WheelPopUpsTest, TheNewClientPopupBringsMargaretsFirstMailAndAnyTapCloses
   frame();
   frame();
   EXPECT_FALSE(shown("Canvas/newclientopenedpopup"));
+  // Opened by a tap's handler (a purchase applied at once), it is not closed by the press of that same tap.
+  UIInput::TapEmpty();
+  popup->SetClient("Dave", 2, nullptr);
+  frame();
+  frame();
+  EXPECT_TRUE(shown("Canvas/newclientopenedpopup"));
+  UIInput::TapEmpty();
+  frame();
+  frame();
+  EXPECT_FALSE(shown("Canvas/newclientopenedpopup"));
   popup->SetClient("Margaret", 2, nullptr);
   popup->SetClient("Dave", 1, nullptr);
   sent();

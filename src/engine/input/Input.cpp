@@ -43,6 +43,12 @@ bool Input::HasPendingInput() {
   return false;
 }
 
+bool Input::HasPendingPress() {
+  for (const auto& p : state().queue)
+    if (p.change == Change::Press) return true;
+  return false;
+}
+
 void Input::BeginFrame() {
   auto& s = state();
   s.down = s.up = s.back = false;

@@ -26,6 +26,8 @@ class Input {
   static void PressBack();
   // Presses and releases that no frame has taken yet.
   static bool HasPendingInput();
+  // A press that no frame has taken yet: a tap whose handlers ran is still to be seen by GetMouseButtonDown.
+  static bool HasPendingPress();
 
   // Called by the engine at the start of every frame, and when an engine starts or stops.
   static void BeginFrame();

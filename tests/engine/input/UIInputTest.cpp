@@ -172,10 +172,15 @@ TEST_F(UIInputTest, TouchesBecomeFrameInputOneChangePerFrame) {
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
   EXPECT_FALSE(Input::GetMouseButton(0));
 
-  // A tap: pressed in one frame, released in the next, at the object's screen position.
+  // A tap: pressed in one frame, released in the next, at the object's screen position. Its handlers have run
+  // before the frames see its press.
+  EXPECT_FALSE(Input::HasPendingPress());
   UIInput::Tap("Canvas/Page/Button");
   Input::PressBack();
+  EXPECT_TRUE(Input::HasPendingPress());
   eng->Step(1.0 / 60);
+  EXPECT_FALSE(Input::HasPendingPress()) << "the release and the back key are no press";
+  EXPECT_TRUE(Input::HasPendingInput());
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
   EXPECT_FALSE(Input::GetMouseButtonUp(0));
   EXPECT_EQ(Input::MousePosition(), origin + engine::Vector2(10, 20));
