@@ -71,15 +71,9 @@ IFCStockPanel::IFCStockPanel(engine::GameObject& panelStock, bool isOnlyChance) 
 
 void IFCStockPanel::LinkUI(engine::GameObject& panel) {
   tileObject = &panel;
-  _imageLogo = &UILookup::Widget<engine::Image>(panel, "Image_Mask/Image_CompanyLogo");
-  _imageBorder = &UILookup::Widget<engine::Image>(panel, "Image_Border");
-  _imageArrow = &UILookup::Widget<engine::Image>(panel, "Image_ChangeBack/Image_Arrow");
-  _textSharesLabel = &UILookup::Widget<engine::Text>(panel, "Image_SharesLabelBack/Text_SharesLabel");
-  _textShares = &UILookup::Widget<engine::Text>(panel, "Image_SharesBack/Text_Shares");
-  _textPrice = &UILookup::Widget<engine::Text>(panel, "Image_PriceBack/Text_Price");
+  _tile = StockTileWidgets::Find(panel);
   _textChangeText = &UILookup::Widget<engine::Text>(panel, "Image_ChangeBack/Text_ChangeLabel");
-  _textChange = &UILookup::Widget<engine::Text>(panel, "Image_ChangeBack/Text_Change");
-  _blink = std::make_shared<StockTileBlink>(engine::Ref<engine::GameObject>(&_imageBorder->gameObject()), _num);
+  _blink = std::make_shared<StockTileBlink>(engine::Ref<engine::GameObject>(&_tile.border->gameObject()), _num);
 }
 
 bool IFCStockPanel::readStock() {
@@ -100,7 +94,7 @@ bool IFCStockPanel::readStock() {
 }
 
 void IFCStockPanel::showBorder(engine::Color color) {
-  engine::Image* border = _imageBorder.Get();
+  engine::Image* border = _tile.border.Get();
   if (border == nullptr) return;
   border->SetColor(color);
   setActive(border, true);
@@ -108,48 +102,48 @@ void IFCStockPanel::showBorder(engine::Color color) {
 
 void IFCStockPanel::SetData() {
   if (!readStock()) return;
-  setText(_textShares, Utilites::FormatLargeNumbers(_stock.count, false, 1, 0));
-  setText(_textPrice, StockTexts::Number(_rtStock.price));
-  engine::Image* arrow = _imageArrow.Get();
+  setText(_tile.shares, Utilites::FormatLargeNumbers(_stock.count, false, 1, 0));
+  setText(_tile.price, StockTexts::Number(_rtStock.price));
+  engine::Image* arrow = _tile.arrow.Get();
   if (_stock.count != 0) {
-    setColor(_textShares, engine::Color::Yellow());
-    setColor(_textSharesLabel, yellowColor);
+    setColor(_tile.shares, engine::Color::Yellow());
+    setColor(_tile.sharesLabel, yellowColor);
     const float d = _rtStock.price - _stock.price;
     const std::string amount =
         "$" + Utilites::FormatLargeNumbersWithoutSpace(std::fabs(d * static_cast<float>(_stock.count)), false, 1, 0);
     if (d > 0.01f || d < -0.01f) {
       const engine::Color color = d > 0 ? engine::Color::Green() : engine::Color::Red();
       setText(_textChangeText, d > 0 ? "GAIN" : "LOSS");
-      setText(_textChange, amount);
-      setColor(_textChange, color);
-      setColor(_textPrice, color);
+      setText(_tile.change, amount);
+      setColor(_tile.change, color);
+      setColor(_tile.price, color);
       showBorder(color);
       pointArrow(arrow, color, d < 0);
       setActive(arrow, true);
     } else {
       setText(_textChangeText, "GAIN");
-      setText(_textChange, "$" + Utilites::FormatLargeNumbersWithoutSpace(0.0f, false, 1, 0));
-      setColor(_textChange, engine::Color::White());
-      setColor(_textPrice, engine::Color::White());
+      setText(_tile.change, "$" + Utilites::FormatLargeNumbersWithoutSpace(0.0f, false, 1, 0));
+      setColor(_tile.change, engine::Color::White());
+      setColor(_tile.price, engine::Color::White());
       showBorder(engine::Color::White());
       setActive(arrow, false);
     }
   } else {
     setText(_textChangeText, "CHANGE");
-    setColor(_textShares, engine::Color::White());
-    setColor(_textSharesLabel, engine::Color::White());
-    setColor(_textPrice, engine::Color::White());
+    setColor(_tile.shares, engine::Color::White());
+    setColor(_tile.sharesLabel, engine::Color::White());
+    setColor(_tile.price, engine::Color::White());
     showBorder(engine::Color::White());
     const float chance = _rtStock.chance;
     const engine::Color color =
         chance > 0 ? engine::Color::Green() : (chance < 0 ? engine::Color::Red() : engine::Color::White());
-    setColor(_textChange, color);
+    setColor(_tile.change, color);
     pointArrow(arrow, color, chance < 0);
-    setText(_textChange, IFCTexts::Percent(chance));
+    setText(_tile.change, IFCTexts::Percent(chance));
   }
   if (_isOnlyChance) {
     setText(_textChangeText, "CHANGE");
-    setText(_textChange, IFCTexts::Percent(_rtStock.chance));
+    setText(_tile.change, IFCTexts::Percent(_rtStock.chance));
   }
 }
 
@@ -162,7 +156,7 @@ void IFCStockPanel::OnChangeStocks() {
   if (_reportedMissing) return;
   const StockTileBlink::Move move = _blink->OnPrice(_rtStock.price);
   if (move == StockTileBlink::Move::Small || _stock.count != 0) return;
-  setColor(_textPrice, move == StockTileBlink::Move::Fell ? engine::Color::Red() : engine::Color::Green());
+  setColor(_tile.price, move == StockTileBlink::Move::Fell ? engine::Color::Red() : engine::Color::Green());
 }
 
 void IFCStockPanel::OnClickButtonStock() {
@@ -177,7 +171,7 @@ void IFCStockPanel::OnClickButtonStock() {
 
 void IFCStockPanel::SetImage(engine::Image& image, bool size) {
   const IFCStockPanel* tapped = MM::RealTimeStockManager().CachStockPanel();
-  const engine::Image* logo = tapped != nullptr ? tapped->_imageLogo.Get() : nullptr;
+  const engine::Image* logo = tapped != nullptr ? tapped->_tile.logo.Get() : nullptr;
   if (logo == nullptr) return;
   image.SetOverrideSprite(logo->ShownSprite());
   const engine::Transform& from = logo->gameObject().transform();
@@ -195,9 +189,9 @@ void IFCStockPanel::SetImage(engine::Image& image, bool size) {
 void IFCStockPanel::ShowBuySell() {
   IRealTimeStockManager& market = MM::RealTimeStockManager();
   _num = market.CachBuySellStockNum();
-  engine::Image* border = _imageBorder.Get();
+  engine::Image* border = _tile.border.Get();
   _blink->Bind(engine::Ref<engine::GameObject>(border != nullptr ? &border->gameObject() : nullptr), _num);
-  if (engine::Image* logo = _imageLogo.Get()) SetImage(*logo, false);
+  if (engine::Image* logo = _tile.logo.Get()) SetImage(*logo, false);
   if (!readStock()) return;
   _blink->SetPrice(_rtStock.price);
   SetData();
@@ -206,27 +200,27 @@ void IFCStockPanel::ShowBuySell() {
 
 void IFCStockPanel::ShowConfirm(float price, float avg) {
   _num = MM::RealTimeStockManager().CachBuySellStockNum();
-  if (engine::Image* logo = _imageLogo.Get()) SetImage(*logo, false);
+  if (engine::Image* logo = _tile.logo.Get()) SetImage(*logo, false);
   if (!readStock()) return;
-  setText(_textShares, Utilites::FormatLargeNumbers(_stock.count, false, 1, 0));
-  setText(_textPrice, StockTexts::Number(price));
-  setText(_textChange, IFCTexts::Percent(_rtStock.chance));
+  setText(_tile.shares, Utilites::FormatLargeNumbers(_stock.count, false, 1, 0));
+  setText(_tile.price, StockTexts::Number(price));
+  setText(_tile.change, IFCTexts::Percent(_rtStock.chance));
   const float reference = avg != 0 ? avg : price;
-  engine::Image* arrow = _imageArrow.Get();
+  engine::Image* arrow = _tile.arrow.Get();
   if (reference != price) {
     const engine::Color color = reference < price ? engine::Color::Green() : engine::Color::Red();
-    setColor(_textChange, color);
-    setColor(_textPrice, color);
+    setColor(_tile.change, color);
+    setColor(_tile.price, color);
     showBorder(color);
     pointArrow(arrow, color, reference > price);
     setActive(arrow, true);
   } else {
-    setColor(_textChange, engine::Color::White());
-    setColor(_textPrice, engine::Color::White());
+    setColor(_tile.change, engine::Color::White());
+    setColor(_tile.price, engine::Color::White());
     showBorder(engine::Color::White());
     setActive(arrow, false);
   }
-  setColor(_textShares, _stock.count != 0 ? engine::Color::Yellow() : engine::Color::White());
+  setColor(_tile.shares, _stock.count != 0 ? engine::Color::Yellow() : engine::Color::White());
 }
 
 void IFCStockPanel::Dispose() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/RealTimeStock.h"
+#include "trading/StockTileWidgets.h"
 
 namespace tolvex {
 
@@ -59,14 +60,8 @@ class IFCStockPanel : public std::enable_shared_from_this<IFCStockPanel> {
   bool readStock();
   void showBorder(engine::Color color);
 
-  engine::Ref<engine::Text> _textSharesLabel;
-  engine::Ref<engine::Text> _textShares;
-  engine::Ref<engine::Text> _textPrice;
+  StockTileWidgets _tile;
   engine::Ref<engine::Text> _textChangeText;
-  engine::Ref<engine::Text> _textChange;
-  engine::Ref<engine::Image> _imageLogo;
-  engine::Ref<engine::Image> _imageBorder;
-  engine::Ref<engine::Image> _imageArrow;
   RealTimeStock _stock;
   RealTimeStock _rtStock;
   int32_t _num = 0;

@@ -36,6 +36,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Animator.h"
 #include "home/ChristmasArtShower.h"
+#include "home/CrossFade.h"
 #include "player/ActionParam.h"
 #include "player/IRealTimeStockManager.h"
 #include "player/IStockMarketManager.h"
@@ -501,23 +502,8 @@ void MainMenuPage::StartFade(engine::CanvasGroup* fadeIn, engine::CanvasGroup* f
 }
 
 void MainMenuPage::WaitActivate(const TimerParameters&) {
-  engine::CanvasGroup* out = _fadeOut.Get();
-  engine::CanvasGroup* in = _fadeIn.Get();
-  if (out == nullptr || in == nullptr) {
+  if (StepCrossFade(_fadeIn.Get(), _fadeOut.Get(), FadePerSecond, FadeInStart::NextTick))
     MM::TimerManager().StopTimer(OnTimerHandler(this, &MainMenuPage::WaitActivate));
-    return;
-  }
-  const float step = FadePerSecond * engine::Time::DeltaTime();
-  if (out->Alpha() > 0) {
-    out->SetAlpha(out->Alpha() - step);
-    return;
-  }
-  in->SetAlpha(in->Alpha() + step);
-  if (in->Alpha() < 1.0f) return;
-  in->SetAlpha(1.0f);
-  out->SetAlpha(0.0f);
-  setShown(out, false);
-  MM::TimerManager().StopTimer(OnTimerHandler(this, &MainMenuPage::WaitActivate));
 }
 
 // ---- Clock and badge ----------------------------------------------------------------------------

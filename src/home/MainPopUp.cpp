@@ -23,6 +23,7 @@
 #include "core/WeakTap.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "home/CrossFade.h"
 #include "player/Player.h"
 
 namespace tolvex {
@@ -345,22 +346,10 @@ void MainPopUp::HideTolvex() {
 }
 
 void MainPopUp::WaitActivate(const TimerParameters&) {
-  const engine::Ref<engine::CanvasGroup>& in = _fadeToCash ? _groupTolvex : _groupPlayer;
-  const engine::Ref<engine::CanvasGroup>& out = _fadeToCash ? _groupPlayer : _groupTolvex;
-  if (in.Get() == nullptr || out.Get() == nullptr) {
+  engine::CanvasGroup* in = (_fadeToCash ? _groupTolvex : _groupPlayer).Get();
+  engine::CanvasGroup* out = (_fadeToCash ? _groupPlayer : _groupTolvex).Get();
+  if (StepCrossFade(in, out, FadeSpeed, FadeInStart::SameTick))
     MM::TimerManager().StopTimer(OnTimerHandler(this, &MainPopUp::WaitActivate));
-    return;
-  }
-  const float step = FadeSpeed * engine::Time::DeltaTime();
-  setAlpha(out, alphaOf(out) - step);
-  if (alphaOf(out) > 0) return;
-  setAlpha(out, 0);
-  setAlpha(in, alphaOf(in) + step);
-  if (alphaOf(in) < 1) return;
-  setAlpha(in, 1);
-  setAlpha(out, 0);
-  setActive(_fadeToCash ? _panelPlayer : _panelTolvex, false);
-  MM::TimerManager().StopTimer(OnTimerHandler(this, &MainPopUp::WaitActivate));
 }
 
 void MainPopUp::WaitHide(const TimerParameters&) {

@@ -63,18 +63,12 @@ StockPanel::StockPanel(const engine::GameObject& panelStock) {
 }
 
 void StockPanel::LinkUI(const engine::GameObject& panel) {
-  _imageLogo = &UILookup::Widget<engine::Image>(panel, "Image_Mask/Image_CompanyLogo");
-  _imageBorder = &UILookup::Widget<engine::Image>(panel, "Image_Border");
-  _imageArrow = &UILookup::Widget<engine::Image>(panel, "Image_ChangeBack/Image_Arrow");
-  _textSharesLabel = &UILookup::Widget<engine::Text>(panel, "Image_SharesLabelBack/Text_SharesLabel");
-  _textShares = &UILookup::Widget<engine::Text>(panel, "Image_SharesBack/Text_Shares");
-  _textPrice = &UILookup::Widget<engine::Text>(panel, "Image_PriceBack/Text_Price");
-  _textChange = &UILookup::Widget<engine::Text>(panel, "Image_ChangeBack/Text_Change");
+  _tile = StockTileWidgets::Find(panel);
 }
 
 void StockPanel::Bind(int32_t num) {
   _num = num;
-  engine::Image* border = _imageBorder.Get();
+  engine::Image* border = _tile.border.Get();
   _blink->Bind(border != nullptr ? &border->gameObject() : nullptr, num);
   SetLogo();
   const Stock* stock = playerStock(num);
@@ -96,7 +90,7 @@ SpritePtr StockPanel::LogoOf(int32_t num) {
 }
 
 void StockPanel::SetLogo() {
-  engine::Image* logo = _imageLogo.Get();
+  engine::Image* logo = _tile.logo.Get();
   if (logo == nullptr || Main::Instance() == nullptr) return;
   logo->SetSprite(LogoOf(_num));
   logo->transform().localScale = SpriteContainer::GetLogoSize(static_cast<Enumerators::CompanyName>(_num));
@@ -113,35 +107,35 @@ void StockPanel::SetData(const Stock* stock) {
   } else if (stock != &_stock) {
     _stock = *stock;
   }
-  setText(_textShares.Get(), StockTexts::Money(_stock.sharesCount));
-  setText(_textPrice.Get(), StockTexts::Number(_stock.sharesPrice));
-  setShown(_imageBorder.Get(), true);
+  setText(_tile.shares.Get(), StockTexts::Money(_stock.sharesCount));
+  setText(_tile.price.Get(), StockTexts::Number(_stock.sharesPrice));
+  setShown(_tile.border.Get(), true);
   if (_stock.sharesCount != 0) {
-    setColor(_textShares.Get(), StockTexts::Neutral);
-    setColor(_textSharesLabel.Get(), yellowColor);
+    setColor(_tile.shares.Get(), StockTexts::Neutral);
+    setColor(_tile.sharesLabel.Get(), yellowColor);
     ShowChange(_stock.sharesPrice, _stock.sharesAVG);
     return;
   }
-  setColor(_textShares.Get(), StockTexts::Even);
-  setColor(_textSharesLabel.Get(), StockTexts::Even);
-  setText(_textChange.Get(), StockTexts::Percent(0.0f));
-  setColor(_textChange.Get(), StockTexts::Even);
-  setColor(_textPrice.Get(), StockTexts::Even);
-  if (engine::Image* border = _imageBorder.Get()) border->SetColor(StockTexts::Even);
-  setShown(_imageArrow.Get(), false);
+  setColor(_tile.shares.Get(), StockTexts::Even);
+  setColor(_tile.sharesLabel.Get(), StockTexts::Even);
+  setText(_tile.change.Get(), StockTexts::Percent(0.0f));
+  setColor(_tile.change.Get(), StockTexts::Even);
+  setColor(_tile.price.Get(), StockTexts::Even);
+  if (engine::Image* border = _tile.border.Get()) border->SetColor(StockTexts::Even);
+  setShown(_tile.arrow.Get(), false);
 }
 
 void StockPanel::ShowChange(float price, float avg) {
-  setText(_textChange.Get(), StockTexts::Percent(StockTexts::ChangePercent(price, avg)));
+  setText(_tile.change.Get(), StockTexts::Percent(StockTexts::ChangePercent(price, avg)));
   engine::Color colour = StockTexts::Even;
   if (avg < price)
     colour = StockTexts::Gain;
   else if (avg > price)
     colour = StockTexts::Loss;
-  setColor(_textChange.Get(), colour);
-  setColor(_textPrice.Get(), colour);
-  if (engine::Image* border = _imageBorder.Get()) border->SetColor(colour);
-  engine::Image* arrow = _imageArrow.Get();
+  setColor(_tile.change.Get(), colour);
+  setColor(_tile.price.Get(), colour);
+  if (engine::Image* border = _tile.border.Get()) border->SetColor(colour);
+  engine::Image* arrow = _tile.arrow.Get();
   if (arrow == nullptr) return;
   if (avg == price) {
     setShown(arrow, false);
@@ -162,11 +156,11 @@ void StockPanel::ShowConfirm(float price, float avg) {
   SetLogo();
   const Stock* stock = playerStock(_num);
   _stock = stock != nullptr ? *stock : Stock{};
-  setText(_textShares.Get(), StockTexts::Money(_stock.sharesCount));
-  setText(_textPrice.Get(), StockTexts::Number(price));
-  setShown(_imageBorder.Get(), true);
+  setText(_tile.shares.Get(), StockTexts::Money(_stock.sharesCount));
+  setText(_tile.price.Get(), StockTexts::Number(price));
+  setShown(_tile.border.Get(), true);
   ShowChange(price, avg);
-  setColor(_textShares.Get(), _stock.sharesCount != 0 ? StockTexts::Neutral : StockTexts::Even);
+  setColor(_tile.shares.Get(), _stock.sharesCount != 0 ? StockTexts::Neutral : StockTexts::Even);
 }
 
 void StockPanel::Dispose() {
@@ -194,7 +188,7 @@ void StockPanel::OnChangeStocks() {
   SetData();
   const StockTileBlink::Move move = _blink->OnPrice(_stock.sharesPrice);
   if (move == StockTileBlink::Move::Small || _stock.sharesCount != 0) return;
-  setColor(_textPrice.Get(), move == StockTileBlink::Move::Fell ? StockTexts::Loss : StockTexts::Gain);
+  setColor(_tile.price.Get(), move == StockTileBlink::Move::Fell ? StockTexts::Loss : StockTexts::Gain);
 }
 
 }  // namespace tolvex

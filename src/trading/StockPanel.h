@@ -8,10 +8,9 @@
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "player/Stock.h"
 #include "trading/StockTileBlink.h"
+#include "trading/StockTileWidgets.h"
 
 namespace tolvex {
 
@@ -62,13 +61,7 @@ class StockPanel {
   void ShowChange(float price, float avg);
   void Follow();
 
-  engine::Ref<engine::Text> _textSharesLabel;
-  engine::Ref<engine::Text> _textShares;
-  engine::Ref<engine::Text> _textPrice;
-  engine::Ref<engine::Text> _textChange;
-  engine::Ref<engine::Image> _imageLogo;
-  engine::Ref<engine::Image> _imageBorder;
-  engine::Ref<engine::Image> _imageArrow;
+  StockTileWidgets _tile;
   Stock _stock;
   int32_t _num = 0;
   std::shared_ptr<StockTileBlink> _blink = std::make_shared<StockTileBlink>();
