@@ -38,15 +38,17 @@ uint64_t DebugManager::LineCouner() {
   return _lineCouner;
 }
 
+bool DebugManager::IsOn() const { return GameSettings::Current().useDebug; }
+
 void DebugManager::Log(const std::string& message) {
-  if (!GameSettings::Current().useDebug) return;
+  if (!IsOn()) return;
   _lineCouner = LineCouner() + 1;
   engine::Log::Info(message);
   append(message + "\n");
 }
 
 void DebugManager::LogError(const std::string& errorMessage) {
-  if (!GameSettings::Current().useDebug) return;
+  if (!IsOn()) return;
   _lineCouner = LineCouner() + 1;
   const std::string line = engine::Engine::Current().LocalNow().ToString() + " " +
                            std::to_string(engine::CurrentThreadNumber()) + " ERROR: " + errorMessage;

@@ -26,6 +26,7 @@ class DebugManager : public IDebugManager, public IService {
 
   void LogError(const std::string& errorMessage) override;
   void Log(const std::string& message) override;
+  bool IsOn() const override;
   // The text of the log as the developer page shows it, error lines among the others.
   const std::string& DebugText() const { return _cachDebug; }
 

@@ -14,6 +14,8 @@ class IDebugManager {
   virtual void LogError(const std::string& errorMessage) = 0;
   // One plain line, to the engine's log and to the developer page.
   virtual void Log(const std::string& message) = 0;
+  // Whether lines are written now, so that a caller on a busy path can leave unbuilt a line nobody reads.
+  virtual bool IsOn() const = 0;
 };
 
 }  // namespace tolvex

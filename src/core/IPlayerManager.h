@@ -118,6 +118,9 @@ class IPlayerManager {
   // A list that is one parameter goes in braces too: {names}, where a bare vector of texts would be the texts of
   // several parameters.
   void ChangePlayerData(const std::string& playerAction, std::initializer_list<ActionParam> param);
+  // The same for an action whose name and texts the caller keeps, to fill them again for its next one: offline
+  // the action is applied from them as they stand, with a server a copy is queued.
+  virtual void ChangePlayerData(const SyncData& action) = 0;
   // Applies one action of the server's echo. An action that fails is logged and skipped, so that the actions
   // after it in the same echo still apply.
   virtual void PlayerDataWasSync(const SyncData& syncData) = 0;

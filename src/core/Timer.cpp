@@ -18,17 +18,18 @@ Timer::Timer(const OnTimerHandler& handler, TimerParameters parameters, float ti
       _parameters(std::move(parameters)),
       _isUnscale(unscale) {}
 
-void Timer::Update() { advance(_isUnscale ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime()); }
-
-void Timer::FixedUpdate() {
-  advance(_isUnscale ? engine::Time::FixedUnscaledDeltaTime() : engine::Time::FixedDeltaTime());
+bool Timer::CountDown(bool fixedStep) {
+  if (pause) return false;
+  float elapsed = 0;
+  if (fixedStep)
+    elapsed = _isUnscale ? engine::Time::FixedUnscaledDeltaTime() : engine::Time::FixedDeltaTime();
+  else
+    elapsed = _isUnscale ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime();
+  _currentTime -= elapsed;
+  return !(_currentTime > 0);
 }
 
-void Timer::advance(float elapsed) {
-  if (pause) return;
-  _currentTime -= elapsed;
-  if (_currentTime > 0) return;
-
+void Timer::Fire() {
   std::exception_ptr failure;
   try {
     _handler(_parameters);

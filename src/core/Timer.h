@@ -10,11 +10,12 @@ class Timer {
   Timer(const OnTimerHandler& handler, TimerParameters parameters, float time, bool loop, bool unscale, int id,
         int count, bool fixedTime);
 
-  // Advances the timer by the current frame (Update) or fixed step (FixedUpdate) and fires it
-  // when it is due. An error raised by the handler reaches the caller after the timer has been
-  // restarted or finished, so a failing timer keeps its schedule instead of firing every tick.
-  void Update();
-  void FixedUpdate();
+  // Counts the current frame (or fixed step) off the timer; true when that makes it due. A paused
+  // timer stands still.
+  bool CountDown(bool fixedStep);
+  // Calls the handler of a due timer, then restarts or finishes it. An error raised by the handler
+  // reaches the caller after that, so a failing timer keeps its schedule instead of firing every tick.
+  void Fire();
 
   const OnTimerHandler& Handler() const { return _handler; }
 
@@ -24,8 +25,6 @@ class Timer {
   bool pause = false;
 
  private:
-  void advance(float elapsed);
-
   float _time;
   float _currentTime;
   bool _loop;

@@ -113,16 +113,18 @@ void TimerManager::FixedUpdate() {
 void TimerManager::walk(bool fixedWalk) {
   for (std::size_t position = _timers.size(); position-- > 0;) {
     if (position >= _timers.size()) return;
-    const std::shared_ptr<Timer> timer = _timers[position];
-    if (timer->isFixed != fixedWalk) continue;
-    if (timer->finished) {
+    Timer& counted = *_timers[position];
+    if (counted.isFixed != fixedWalk) continue;
+    if (counted.finished) {
       _timers.erase(_timers.begin() + static_cast<std::ptrdiff_t>(position));
       continue;
     }
-    // A failing handler must not end the walk for the other timers; its timer has already been
-    // restarted or finished, so it keeps its schedule.
+    if (!counted.CountDown(fixedWalk)) continue;
+    // Held for the call: the handler may stop its own timer. A failing handler must not end the walk
+    // for the other timers; its timer has already been restarted or finished, so it keeps its schedule.
+    const std::shared_ptr<Timer> timer = _timers[position];
     try {
-      fixedWalk ? timer->FixedUpdate() : timer->Update();
+      timer->Fire();
     } catch (const std::exception& e) {
       ReportError(std::string("A timer handler failed: ") + e.what());
     } catch (...) {

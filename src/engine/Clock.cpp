@@ -38,19 +38,16 @@ void RealClock::Interrupt() {
 VirtualClock::VirtualClock(DateTime localStart)
     : earliestWake_(std::numeric_limits<double>::infinity()), localStart_(localStart) {}
 
-double VirtualClock::Now() const {
-  std::lock_guard lock(mutex_);
-  return now_;
-}
+double VirtualClock::Now() const { return now_.load(); }
 
 DateTime VirtualClock::LocalNow() const {
   std::lock_guard lock(mutex_);
-  return localStart_.AddSeconds(now_);
+  return localStart_.AddSeconds(now_.load());
 }
 
 void VirtualClock::SetLocalNow(DateTime now) {
   std::lock_guard lock(mutex_);
-  localStart_ = DateTime(now.Ticks() - TimeSpan::FromSeconds(now_).Ticks());
+  localStart_ = DateTime(now.Ticks() - TimeSpan::FromSeconds(now_.load()).Ticks());
 }
 
 std::uint64_t VirtualClock::SleeperWakeups() const {
@@ -58,20 +55,33 @@ std::uint64_t VirtualClock::SleeperWakeups() const {
   return wakeups_;
 }
 
-bool VirtualClock::settled() const { return awake_ == 0 && earliestWake_ > now_; }
+// The earliest wake time is read before the awake count: a worker counts itself awake before it
+// drops its wake time, and sets its next wake time before it counts itself asleep, so a check made
+// without the lock never takes a running worker for a settled one.
+bool VirtualClock::settledAt(double time) const { return earliestWake_.load() > time && awake_.load() == 0; }
+
+bool VirtualClock::settled() const { return settledAt(now_.load()); }
 
 void VirtualClock::refreshEarliest() {
-  earliestWake_ = std::numeric_limits<double>::infinity();
+  double earliest = std::numeric_limits<double>::infinity();
   for (const auto& [id, w] : workers_)
-    if (w.asleep) earliestWake_ = std::min(earliestWake_, w.wakeAt);
+    if (w.asleep) earliest = std::min(earliest, w.wakeAt);
+  earliestWake_.store(earliest);
 }
 
 void VirtualClock::AdvanceTo(double seconds) {
+  // Every worker asleep and none due by then: nothing to hand over, so no lock either. A worker
+  // falls asleep only inside an advance that waits for it under the lock, or after its start,
+  // when it counts as awake.
+  if (settledAt(seconds)) {
+    if (seconds > now_.load()) now_.store(seconds);
+    return;
+  }
   std::unique_lock lock(mutex_);
-  if (seconds > now_) now_ = seconds;
+  if (seconds > now_.load()) now_.store(seconds);
   if (settled()) return;
   for (auto& [id, w] : workers_)
-    if (w.asleep && w.wakeAt <= now_) w.wake.notify_one();
+    if (w.asleep && w.wakeAt <= now_.load()) w.wake.notify_one();
   advancing_ = true;
   settledChanged_.wait(lock, [&] { return settled(); });
   advancing_ = false;
@@ -81,7 +91,7 @@ int VirtualClock::RegisterWorker() {
   std::lock_guard lock(mutex_);
   const int id = nextWorker_++;
   Worker& w = workers_[id];
-  w.localNow = now_;
+  w.localNow = now_.load();
   ++awake_;
   return id;
 }
@@ -103,10 +113,11 @@ bool VirtualClock::SleepFor(int worker, double seconds, const std::atomic<bool>&
   Worker& w = it->second;
   w.wakeAt = w.localNow + seconds;
   w.asleep = true;
+  // The earliest wake time first: an advance that sees nobody awake must see this wake time too.
+  earliestWake_.store(std::min(earliestWake_.load(), w.wakeAt));
   --awake_;
-  earliestWake_ = std::min(earliestWake_, w.wakeAt);
   if (advancing_ && settled()) settledChanged_.notify_one();
-  while (!stop.load() && now_ < w.wakeAt) {
+  while (!stop.load() && now_.load() < w.wakeAt) {
     w.wake.wait(lock);
     ++wakeups_;
   }

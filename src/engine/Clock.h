@@ -76,15 +76,18 @@ class VirtualClock : public Clock {
     double wakeAt = 0;
     std::condition_variable wake;
   };
+  bool settledAt(double time) const;
   bool settled() const;
   void refreshEarliest();
 
   mutable std::mutex mutex_;
   std::condition_variable settledChanged_;  // the advancing thread waits on it
   bool advancing_ = false;
-  double now_ = 0;
-  double earliestWake_;  // the earliest wake time of the sleepers; infinity when none sleeps
-  int awake_ = 0;        // registered workers not asleep
+  // Written under the lock (the time only by the advancing thread); read without it by an advance
+  // with nothing due, which then only moves the time.
+  std::atomic<double> now_ = 0;
+  std::atomic<double> earliestWake_;  // the earliest wake time of the sleepers; infinity when none sleeps
+  std::atomic<int> awake_ = 0;        // registered workers not asleep
   std::uint64_t wakeups_ = 0;
   DateTime localStart_;
   std::map<int, Worker> workers_;

@@ -7,7 +7,8 @@ namespace engine {
 
 Component::~Component() = default;
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Object(other), enabled_(other.enabled_), frameHooks_(other.frameHooks_) {}
 
 Transform& Component::transform() const { return owner_->transform(); }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -52,6 +54,11 @@ class Component : public Object {
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
 
+  // A new component of type T. The engine visits each frame only the components whose type has a frame
+  // hook of its own (Update, FixedUpdate or LateUpdate); one made otherwise is visited in any case.
+  template <class T, class... A>
+  static std::shared_ptr<T> Make(A&&... args);
+
  protected:
   // Copies the settings of a component of the same type (templates, prefab copies).
   Component(const Component& other);
@@ -66,7 +73,34 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;
   bool startQueued_ = false;
+  bool frameHooks_ = true;
   std::size_t updateSlot_ = SIZE_MAX;
+  std::size_t frameSlot_ = SIZE_MAX;
 };
+
+namespace detail {
+// Whether `Hook`, as T names it, is still the component's own empty hook. A hook T cannot name from here (private,
+// overloaded) counts as its own, so the component is visited.
+template <class T>
+constexpr bool InheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+template <class T>
+constexpr bool InheritsFixedUpdate =
+    requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+template <class T>
+constexpr bool InheritsLateUpdate =
+    requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+}  // namespace detail
+
+template <class T>
+constexpr bool HasFrameHooks =
+    !(detail::InheritsUpdate<T> && detail::InheritsFixedUpdate<T> && detail::InheritsLateUpdate<T>);
+
+template <class T, class... A>
+std::shared_ptr<T> Component::Make(A&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto component = std::make_shared<T>(std::forward<A>(args)...);
+  static_cast<Component&>(*component).frameHooks_ = HasFrameHooks<T>;
+  return component;
+}
 
 }  // namespace engine

@@ -25,10 +25,10 @@ class ComponentRegistry {
   void Add(const std::string& typeName) {
     static_assert(std::is_base_of_v<Component, T>);
     Entry e;
-    e.factory = [] { return std::make_shared<T>(); };
+    e.factory = [] { return Component::Make<T>(); };
     if constexpr (std::is_copy_constructible_v<T>)
       e.copier = [](const Component& c) -> std::shared_ptr<Component> {
-        return std::make_shared<T>(static_cast<const T&>(c));
+        return Component::Make<T>(static_cast<const T&>(c));
       };
     types_[typeName] = std::move(e);
     names_[std::type_index(typeid(T))] = typeName;

@@ -89,6 +89,10 @@ void Engine::attached(GameObject& owner, const std::shared_ptr<Component>& compo
   owner.components_.push_back(component);
   component->updateSlot_ = updateList_.size();
   updateList_.push_back(component.get());
+  if (component->frameHooks_) {
+    component->frameSlot_ = frameList_.size();
+    frameList_.push_back(component.get());
+  }
   if (building_ == 0 && owner.activeInHierarchy_) {
     wake(*component);
     if (component->enabled_) enable(*component);
@@ -159,6 +163,11 @@ void Engine::unregister(Component& c) {
     ++updateHoles_;
   }
   c.updateSlot_ = SIZE_MAX;
+  if (c.frameSlot_ < frameList_.size() && frameList_[c.frameSlot_] == &c) {
+    frameList_[c.frameSlot_] = nullptr;
+    ++frameHoles_;
+  }
+  c.frameSlot_ = SIZE_MAX;
   StopRoutinesOf(c);
 }
 
@@ -314,9 +323,9 @@ void Engine::loadSceneNow(const std::string& name) {
 
 template <class Hook>
 void Engine::forEachLive(Hook hook) {
-  const std::size_t count = updateList_.size();
-  for (std::size_t i = 0; i < count && i < updateList_.size(); ++i) {
-    Component* c = updateList_[i];
+  const std::size_t count = frameList_.size();
+  for (std::size_t i = 0; i < count && i < frameList_.size(); ++i) {
+    Component* c = frameList_[i];
     if (c != nullptr && c->started_ && c->enableCalled_ && c->owner_->activeInHierarchy_) hook(*c);
   }
 }
@@ -422,6 +431,11 @@ void Engine::endOfFrame() {
     updateList_.erase(std::remove(updateList_.begin(), updateList_.end(), nullptr), updateList_.end());
     for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = i;
     updateHoles_ = 0;
+  }
+  if (frameHoles_ > frameList_.size() / 4 + 16) {
+    frameList_.erase(std::remove(frameList_.begin(), frameList_.end(), nullptr), frameList_.end());
+    for (std::size_t i = 0; i < frameList_.size(); ++i) frameList_[i]->frameSlot_ = i;
+    frameHoles_ = 0;
   }
 }
 

@@ -157,8 +157,10 @@ class Engine {
   std::optional<std::string> pendingScene_;
 
   std::vector<std::shared_ptr<GameObject>> roots_;
-  std::vector<Component*> updateList_;
+  std::vector<Component*> updateList_;  // every component, in the order attached
   std::size_t updateHoles_ = 0;
+  std::vector<Component*> frameList_;  // those with a frame hook, in the same order
+  std::size_t frameHoles_ = 0;
   std::vector<std::weak_ptr<Object>> startQueue_;
   std::vector<std::weak_ptr<Object>> destroyQueue_;
   std::vector<std::pair<std::weak_ptr<Object>, double>> delayedDestroys_;

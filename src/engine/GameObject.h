@@ -53,7 +53,7 @@ class GameObject : public Object {
 
   template <class T, class... A>
   T* AddComponent(A&&... args) {
-    auto c = std::make_shared<T>(std::forward<A>(args)...);
+    auto c = Component::Make<T>(std::forward<A>(args)...);
     T* raw = c.get();
     Attach(std::move(c));
     return raw;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "core/GameSettings.h"
 #include "core/MM.h"
@@ -208,7 +209,13 @@ void DataManager::OnApplicationPause(bool pauseStatus) {
 }
 
 void DataManager::ResetStorageData() {
-  _storageData = tolvex::StorageData(MM::TimerManager().ServerTime());
+  // The two start counters count this installation's starts, the current one already among them, not the player's
+  // progress: zeroed, a new player's first start online (the server knows no stored id) would count as no start,
+  // so the home screen's first-visit hints would never show and the rating would be asked for at once.
+  tolvex::StorageData fresh(MM::TimerManager().ServerTime());
+  fresh.sessionsCounter = _storageData.sessionsCounter;
+  fresh.rateCounter = _storageData.rateCounter;
+  _storageData = std::move(fresh);
   _writer.Drain();  // an older save still on its way must not land after the deletion
   try {
     std::filesystem::remove(SavePath());

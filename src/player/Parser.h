@@ -99,6 +99,14 @@ class Parser {
   }
   // A parameter that is null and of no particular type: logged, and written "null".
   static std::string Parse(std::nullptr_t, int level = TopLevel);
+  // The same text as Parse, written over `out`: a caller that keeps `out` writes again into its storage.
+  template <class T>
+  static void ParseInto(std::string& out, const T& value, int level = TopLevel) {
+    requireLevel(level);
+    out.clear();
+    Writer writer(out);
+    write(writer, value, level);
+  }
 
   // The value of type T read from `text` at `level`.
   template <class T>
@@ -226,9 +234,15 @@ class Parser {
     }
     template <class I>
     void PutInteger(I value) {
-      constexpr std::size_t kLongest = 21;  // 20 digits and a sign
-      room(kLongest);
-      at_ = std::to_chars(at_, at_ + kLongest, value).ptr;
+      constexpr std::ptrdiff_t kLongest = 21;  // 20 digits and a sign
+      if (end_ - at_ >= kLongest) {
+        at_ = std::to_chars(at_, at_ + kLongest, value).ptr;
+        return;
+      }
+      // Near the end of the room: a text that a number still fits grows no further for it.
+      char digits[kLongest];
+      const char* const last = std::to_chars(digits, digits + kLongest, value).ptr;
+      Put(std::string_view(digits, static_cast<std::size_t>(last - digits)));
     }
 
    private:

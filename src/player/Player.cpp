@@ -197,8 +197,9 @@ bool Player::HasChangeAction(const std::string& name) { return changeActions().c
 
 void Player::InvokeAction(const SyncData& syncData) {
   IDebugManager& debug = MM::DebugManager();
-  const std::string id = uniqID.value_or("");
-  debug.Log("ID: " + id + " Start Invoke: " + syncData.actionToInvoke);
+  // The lines are built only when they are written: the market's actions run every few seconds of game time.
+  const auto idText = [this] { return "ID: " + uniqID.value_or(""); };
+  if (debug.IsOn()) debug.Log(idText() + " Start Invoke: " + syncData.actionToInvoke);
   const auto& actions = changeActions();
   const auto it = actions.find(syncData.actionToInvoke);
   if (it == actions.end()) throw std::invalid_argument("The player has no change action " + syncData.actionToInvoke);
@@ -206,11 +207,10 @@ void Player::InvokeAction(const SyncData& syncData) {
     (this->*(it->second))(syncData.actionParams);
   } catch (const std::exception& e) {
     // Bad input from the server ends the action; the line says which and why, whatever the debug setting.
-    const std::string line = "ID: " + id + " Invoke failed: " + syncData.actionToInvoke + ": " + e.what();
-    ReportError(line);
+    ReportError(idText() + " Invoke failed: " + syncData.actionToInvoke + ": " + e.what());
     throw;
   }
-  debug.Log("ID: " + id + "End Invoke: " + syncData.actionToInvoke);
+  if (debug.IsOn()) debug.Log(idText() + "End Invoke: " + syncData.actionToInvoke);
 }
 
 }  // namespace tolvex

@@ -260,7 +260,8 @@ void PlayerManager::invoke(tolvex::Player& player, const SyncData& data) {
 }
 
 void PlayerManager::applied(const std::string& action) {
-  MM::DebugManager().Log("Change Player Data. Action: " + action + " Success");
+  IDebugManager& debug = MM::DebugManager();
+  if (debug.IsOn()) debug.Log("Change Player Data. Action: " + action + " Success");
   _syncPlayerDataEvent.Raise(action);
 }
 
@@ -270,17 +271,22 @@ void IPlayerManager::ChangePlayerData(const std::string& playerAction, std::init
   ChangePlayerData(playerAction, ActionParam::Texts(param));
 }
 
-void PlayerManager::ChangePlayerData(const std::string& playerAction, ActionTexts param) {
-  MM::DebugManager().Log("Change Player Data. Action: " + playerAction);
+std::shared_ptr<tolvex::Player> PlayerManager::admit(const std::string& action) const {
+  IDebugManager& debug = MM::DebugManager();
+  if (debug.IsOn()) debug.Log("Change Player Data. Action: " + action);
   // Checked before anything is queued: the server would only refuse the name later, after the record here has
   // moved on without it.
-  if (!_known(playerAction)) {
-    const std::string error = "The player has no change action " + playerAction;
-    ReportError("Change Player Data. Action: " + playerAction + " failed: " + error);
+  if (!_known(action)) {
+    const std::string error = "The player has no change action " + action;
+    ReportError("Change Player Data. Action: " + action + " failed: " + error);
     throw std::invalid_argument(error);
   }
+  return currentPlayer(action);
+}
+
+void PlayerManager::ChangePlayerData(const std::string& playerAction, ActionTexts param) {
   // Held here, so that an action that installs another record still runs to its end on this one.
-  const std::shared_ptr<tolvex::Player> player = currentPlayer(playerAction);
+  const std::shared_ptr<tolvex::Player> player = admit(playerAction);
   SyncData data{playerAction, std::move(param)};
   if (GameSettings::Current().isUseServer) {
     network().AddDataToSync(std::move(data));
@@ -288,6 +294,16 @@ void PlayerManager::ChangePlayerData(const std::string& playerAction, ActionText
   }
   invoke(*player, data);
   applied(playerAction);
+}
+
+void PlayerManager::ChangePlayerData(const SyncData& action) {
+  const std::shared_ptr<tolvex::Player> player = admit(action.actionToInvoke);
+  if (GameSettings::Current().isUseServer) {
+    network().AddDataToSync(SyncData(action));
+    return;
+  }
+  invoke(*player, action);
+  applied(action.actionToInvoke);
 }
 
 void PlayerManager::PlayerDataWasSync(const SyncData& syncData) {

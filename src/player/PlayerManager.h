@@ -91,6 +91,7 @@ class PlayerManager : public IPlayerManager, public IService {
 
   using IPlayerManager::ChangePlayerData;
   void ChangePlayerData(const std::string& playerAction, ActionTexts param) override;
+  void ChangePlayerData(const SyncData& action) override;
   void PlayerDataWasSync(const SyncData& syncData) override;
 
   // With a server, starts the server link once the save file has been read; offline, installs the default player
@@ -111,6 +112,9 @@ class PlayerManager : public IPlayerManager, public IService {
   void OnDataLoaded();
   // The current record, or a logged std::logic_error naming the action.
   std::shared_ptr<tolvex::Player> currentPlayer(const std::string& action) const;
+  // Logs an asked-for action and returns the record it changes; std::invalid_argument for a name the invoker
+  // does not know.
+  std::shared_ptr<tolvex::Player> admit(const std::string& action) const;
   // Runs a change action on the record; a failure is logged and passed on.
   void invoke(tolvex::Player& player, const SyncData& data);
   // Logs an applied action and tells the listeners.

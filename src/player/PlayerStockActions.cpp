@@ -119,8 +119,11 @@ void Player::AddNew(const ActionTexts& param) {
   stock.nextChangeTime = nextChange;
   const auto step = static_cast<float>(std::fabs(static_cast<double>(target - price)) / stepsLeft);
   stock.stepPriceValue = last.isGood ? step : -step;
+  // The list keeps twelve; the oldest makes room first, so that a full list never grows past its storage.
+  constexpr std::size_t kept = 12;
+  news.reserve(kept);
+  if (news.size() >= kept) news.erase(news.begin());
   news.push_back(queued);
-  if (news.size() > 12) news.erase(news.begin());
 }
 
 void Player::ChangeStock(const ActionTexts& param) {

@@ -31,14 +31,31 @@ const MarketTables& market() { return ContentTables::Shared().marketTables; }
 int32_t draw(int32_t minValue, int32_t maxExclusive) { return MM::DataManager().Random().Next(minValue, maxExclusive); }
 
 // Offline an action applies inside the call and a refused one fails there; the loops and the clock tick must go on.
-bool send(const std::string& action, IPlayerManager::ActionTexts param) {
+template <class Ask>
+bool guarded(const std::string& action, Ask ask) {
   try {
-    MM::PlayerManager().ChangePlayerData(action, std::move(param));
+    ask(MM::PlayerManager());
     return true;
   } catch (const std::exception& e) {
     ReportError("Stock market: " + action + " failed: " + e.what());
     return false;
   }
+}
+
+bool send(const std::string& action, IPlayerManager::ActionTexts param) {
+  return guarded(action, [&](IPlayerManager& players) { players.ChangePlayerData(action, std::move(param)); });
+}
+
+// Writes the values over the texts of a kept action, each as its parameter text, and asks for it: a proposal of the
+// loops reuses the storage of the one before.
+template <class... V>
+bool sendAgain(SyncData& action, const V&... values) {
+  if (!action.actionParams) action.actionParams.emplace();
+  std::vector<std::string>& texts = *action.actionParams;
+  texts.resize(sizeof...(V));
+  std::size_t position = 0;
+  (Parser::ParseInto(texts[position++], values), ...);
+  return guarded(action.actionToInvoke, [&](IPlayerManager& players) { players.ChangePlayerData(action); });
 }
 
 // A money amount of the market: the single-precision product cut toward zero, held within the unsigned range.
@@ -168,8 +185,7 @@ void StockMarketManager::StockStep(Player& player, std::size_t stockNum) {
   const int32_t percent = draw(limits.minStockPercents, limits.maxStockPercents + 1);
   const int32_t direction = draw(0, 2);
   // The stock goes as it stands now: the server's echo (or, offline, the action at once) replaces the one here.
-  const Stock proposed = stock;
-  send("StockStep", ActionParam::Texts({proposed, static_cast<int32_t>(stockNum), minutes, percent, direction}));
+  sendAgain(_stepAction, stock, static_cast<int32_t>(stockNum), minutes, percent, direction);
 }
 
 void StockMarketManager::TimerUpdateStocks(const TimerParameters&) {
@@ -210,7 +226,7 @@ void StockMarketManager::TimerUpdateNews(const TimerParameters&) {
   if (price > static_cast<float>(limits.maxStockPrice - 5)) good = false;
   const auto& headlines = good ? limits.goodNewsHeadLine : limits.badNewsHeadLine;
   const int32_t text = draw(0, static_cast<int32_t>(headlines.size()));
-  send("AddNew", ActionParam::Texts({minutes, percent, stock, good ? 1 : 0, text}));
+  sendAgain(_newsAction, minutes, percent, stock, good ? 1 : 0, text);
 }
 
 // ---- game clock ------------------------------------------------------------------------------

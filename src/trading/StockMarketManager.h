@@ -7,6 +7,7 @@
 #include "core/IService.h"
 #include "core/ITimerManager.h"
 #include "core/Subscriptions.h"
+#include "core/SyncData.h"
 #include "engine/DateTime.h"
 #include "player/Player.h"
 #include "trading/AwaitedEcho.h"
@@ -101,6 +102,9 @@ class StockMarketManager : public IStockMarketManager, public IService {
   bool _needToShow = false;
   uint64_t _catchCrown = 0;
   bool _isNewsProcessing = false;
+  // The loops' proposals, written again into the same storage each time.
+  SyncData _stepAction{"StockStep", {}};
+  SyncData _newsAction{"AddNew", {}};
 };
 
 }  // namespace tolvex

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "FirstRunScript.h"
 #include "OfflineGame.h"
+#include "TourCommands.h"
 #include "core/IPlayerManager.h"
 #include "core/IStateManager.h"
 #include "core/MM.h"
@@ -21,9 +21,9 @@ std::string netWorth(uint64_t value) { return "  $" + tolvex::Utilites::FormatLa
 
 class HomeFirstVisitFrontEndTest : public apptest::OfflineGame {};
 
-// A fresh offline start plays the tutorial into the home screen: the newspaper, the two hints, then the car's
-// slot lights, its purchase counts the net worth up by the car's price, and Bob's commission is collected from
-// the strip (the first touch on the home screen gives him 40.5 to collect).
+// A fresh offline start plays the offline first-run tour into the home screen: the newspaper, the two hints, then
+// the car's slot lights, its purchase counts the net worth up by the car's price, and Bob's commission is collected
+// from the strip (the first touch on the home screen gives him 40.5 to collect).
 TEST_F(HomeFirstVisitFrontEndTest, AFreshStartReachesHomeUpgradesTheCarAndCollectsCommission) {
   start("Splash");
   bool gave = false;
@@ -40,7 +40,7 @@ TEST_F(HomeFirstVisitFrontEndTest, AFreshStartReachesHomeUpgradesTheCarAndCollec
   // The strip's cards share their paths: the dollar is tapped by its number.
   const std::string dollar = "tap  " + kStrip + "Panel_Client/Panel_Opened/Image_Dolar\n";
   const std::string collect = "tap 4";
-  const std::string out = play(std::string(apptest::kFirstRun) +
+  const std::string out = play(apptest::TourCommands("offline-first-run.tour") +
                                    "wait 8\ntap\ntap\n"
                                    "tap Canvas/mainmenupage/Panel_InfoCar/Button_New\n" +
                                    buy + "\nwait 4\n" + collect + "\nwait 1\n",
@@ -58,7 +58,7 @@ TEST_F(HomeFirstVisitFrontEndTest, AFreshStartReachesHomeUpgradesTheCarAndCollec
   const std::string lit = after(out, "tap Canvas/mainmenupage/Panel_InfoCar/Button_New");
   EXPECT_NE(lit.find("\nnextvanityitempopup\n"), std::string::npos) << out;
   EXPECT_NE(lit.find(netWorth(now - carPrice)), std::string::npos) << lit;
-  const std::string counted = after(out, "wait 4");
+  const std::string counted = after(out, "wait 4", out.find("> " + buy));
   EXPECT_NE(counted.find(netWorth(now)), std::string::npos) << counted;
   EXPECT_NE(counted.find("  $ " + tolvex::Utilites::FormatLargeNumbers(525 + carPrice, false, 1, 0) + "\n"),
             std::string::npos)

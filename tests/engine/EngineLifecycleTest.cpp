@@ -208,6 +208,42 @@ TEST_F(EngineTest, HookErrorsAreLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(main->updates, 2);
 }
 
+namespace {
+// Frame hooks declared in the ways a game's components declare them.
+struct CountsLate : engine::Component {
+  int lates = 0;
+  void LateUpdate() override { ++lates; }
+};
+struct InheritsLate : CountsLate {};
+class HidesFixed : public engine::Component {
+ public:
+  int fixed = 0;
+
+ private:
+  void FixedUpdate() override { ++fixed; }
+};
+struct NoHooks : engine::Component {
+  void Start() override {}
+};
+static_assert(!engine::HasFrameHooks<NoHooks>);
+static_assert(engine::HasFrameHooks<InheritsLate> && engine::HasFrameHooks<HidesFixed>);
+}  // namespace
+
+// Only components with a frame hook are visited each frame; one inherited from a base or declared private counts.
+TEST_F(EngineTest, FrameHooksAreFoundHoweverTheyAreDeclared) {
+  eng->Scenes().AddScene("First", kScene);
+  eng->LoadFirstScene("First");
+  GameObject* main = GameObject::Find("Main");
+  auto* inherited = main->AddComponent<InheritsLate>();
+  auto* hidden = main->AddComponent<HidesFixed>();
+  main->AddComponent<NoHooks>();
+  auto* copied = GameObject::Instantiate(*GameObject::Find("Canvas/Popup"), nullptr)->GetComponent<Recorder>();
+  eng->Step(0.1);
+  EXPECT_EQ(inherited->lates, 1);
+  EXPECT_GT(hidden->fixed, 0);
+  EXPECT_EQ(copied->updates, 1) << "a copy keeps its type's hooks";
+}
+
 TEST_F(EngineTest, ReparentingCanKeepWorldPlacement) {
   GameObject* parent = GameObject::Create("Parent");
   parent->transform().localPosition = {10, 0, 0};

@@ -106,15 +106,22 @@ TEST_F(DataManagerSaveTest, PausingOrClosingFinishesTheSavesUnderWay) {
   EXPECT_EQ(decipherSave(savePath()).uniqID, "p-closed");
 }
 
+// The reset drops the player's id and progress; the start counters count the installation's starts, this one
+// among them, so they stay.
 TEST_F(DataManagerSaveTest, ResetStartsAFreshRecordAndSavesIt) {
   load();
   data().SetStorageUniqID("p-refused");
   data().StorageData().isTutorComplete = true;
+  data().StorageData().wheelSpinsCounter = 3;
+  data().StorageData().sessionsCounter = 4;
+  data().StorageData().rateCounter = 17;
   saveNow();
 
   data().ResetStorageData();
   data().FlushSaves();
-  const StorageData fresh(eng->LocalNow());
+  StorageData fresh(eng->LocalNow());
+  fresh.sessionsCounter = 4;
+  fresh.rateCounter = 17;
   EXPECT_EQ(data().StorageData(), fresh);
   EXPECT_EQ(decipherSave(savePath()), fresh);
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppRunner.h"
@@ -25,13 +29,19 @@ namespace {
 
 // Plays a tour of tests/tours/ through the text front-end, as the executable runs, and checks what it prints at
 // the points the tour names. A tour is the front-end's commands, one a line, and these lines of its own:
-//   launch OPTIONS      ends the game running, if any, and starts it with the executable's OPTIONS on the tour's
+//   launch OPTIONS      ends the game running, if any, and starts it with the executable's OPTIONS on the device's
 //                       data directory; "--server tour" is the tour's game server on loopback
 //   expect TEXT         what the last command (or launch) printed holds TEXT ("\n" stands for a line break)
 //   expect-not TEXT     it does not
 //   expect-synced       the server's copy of the player is the game's, field for field (but the market's prices)
 //   server stop         stops the tour's server, which keeps its players
 //   server start        starts it again on the same port
+//   device NAME         ends the game running, if any; the next launch starts it on device NAME, a data directory of
+//                       its own (the tour starts on a first, unnamed device), against the same server
+//   capture NAME REGEX  REGEX's first group (or its whole match) in what the last command printed becomes ${NAME},
+//                       written in the lines after it
+//   include FILE        plays the lines of FILE of tests/tours/ in its place
+// A touch of an object that does not reach it fails the tour.
 // Online, both ends are pumped until the link is idle before every frame, so the game runs on virtual time and
 // the tour waits for nothing on the wall clock.
 class Tour {
@@ -40,23 +50,52 @@ class Tour {
   ~Tour() { end(); }
 
   void Play() {
-    std::ifstream file(std::string(TOLVEX_TOURS) + "/" + _name);
-    ASSERT_TRUE(file) << "no tour " << _name;
-    std::string line;
-    while (std::getline(file, line)) {
-      ++_lineNumber;
-      if (!step(line)) return;
-    }
-    end();
+    if (playFile(std::string(_name))) end();
   }
 
  private:
-  std::string where() const { return _name + ":" + std::to_string(_lineNumber); }
+  std::string where() const { return _includedFrom + _name + ":" + std::to_string(_lineNumber); }
 
-  bool step(const std::string& line) {
-    if (line.empty() || line.front() == '#') return true;
-    std::string rest;
+  // Plays the lines of one file of tests/tours/; false when the tour cannot go on.
+  bool playFile(const std::string& name) {
+    // A file that includes itself, directly or not, would never end.
+    if (std::count(_includedFrom.begin(), _includedFrom.end(), '>') >= 8) {
+      ADD_FAILURE() << where() << ": includes nested too deep";
+      return false;
+    }
+    std::ifstream file(std::string(TOLVEX_TOURS) + "/" + name);
+    if (!file) {
+      ADD_FAILURE() << (_lineNumber == 0 ? name : where()) << ": no tour file " << name;
+      return false;
+    }
+    const std::string outerFrom = std::exchange(_includedFrom, _lineNumber == 0 ? "" : where() + " > ");
+    const std::string outerName = std::exchange(_name, name);
+    const int outerLine = std::exchange(_lineNumber, 0);
+    bool goesOn = true;
+    for (std::string line; goesOn && std::getline(file, line);) {
+      ++_lineNumber;
+      goesOn = step(line);
+    }
+    if (goesOn) {
+      _includedFrom = outerFrom;
+      _name = outerName;
+      _lineNumber = outerLine;
+    }
+    return goesOn;
+  }
+
+  bool step(const std::string& written) {
+    if (written.empty() || written.front() == '#') return true;
+    std::string line, rest;
+    if (!substitute(written, line)) return false;
     if (starts(line, "launch", rest)) return launch(rest);
+    if (starts(line, "include ", rest)) return playFile(rest);
+    if (starts(line, "device ", rest)) {
+      end();
+      _device = rest;
+      return true;
+    }
+    if (starts(line, "capture ", rest)) return capture(rest);
     if (starts(line, "expect-not ", rest)) {
       EXPECT_EQ(_printed.find(unescape(rest)), std::string::npos) << where() << ": printed\n" << _printed;
       return true;
@@ -91,12 +130,26 @@ class Tour {
       ADD_FAILURE() << where() << ": " << err.str();
       return false;
     }
+    if (!reached(line)) ADD_FAILURE() << where() << ": the touch did not reach its object\n" << _printed;
     return true;
+  }
+
+  // Whether a touch of an object reached it: the front-end then prints the screen right after the command's echo,
+  // and otherwise first says why not (no such object, not shown, not interactable, ...).
+  bool reached(const std::string& line) const {
+    std::string command, target;
+    std::istringstream(line) >> command >> target;
+    if (target.empty() || (command != "tap" && command != "type" && command != "slide" && command != "toggle"))
+      return true;
+    const std::size_t second = _printed.find('\n');
+    return second != std::string::npos && _printed.compare(second + 1, 4, "=== ") == 0;
   }
 
   bool launch(const std::string& text) {
     end();
-    std::vector<std::string> args{"--data-dir", _data.Path()};
+    auto& device = _devices[_device];
+    if (!device) device = std::make_unique<apptest::DataDirectory>();
+    std::vector<std::string> args{"--data-dir", device->Path()};
     std::istringstream words(text);
     for (std::string word; words >> word;) {
       if (word == "tour" && !args.empty() && args.back() == "--server") {
@@ -133,6 +186,47 @@ class Tour {
     EXPECT_EQ(_session->Finish(out), 0) << where();
     _session.reset();
     _online = false;
+  }
+
+  // ${NAME} in `written` becomes what `capture NAME` took.
+  bool substitute(const std::string& written, std::string& line) const {
+    line.clear();
+    std::size_t from = 0;
+    for (std::size_t at = written.find("${"); at != std::string::npos; at = written.find("${", from)) {
+      const std::size_t close = written.find('}', at);
+      const auto value =
+          close == std::string::npos ? _captured.end() : _captured.find(written.substr(at + 2, close - at - 2));
+      if (value == _captured.end()) {
+        ADD_FAILURE() << where() << ": nothing captured for " << written.substr(at);
+        return false;
+      }
+      line += written.substr(from, at - from) + value->second;
+      from = close + 1;
+    }
+    line += written.substr(from);
+    return true;
+  }
+
+  bool capture(const std::string& text) {
+    const std::size_t space = text.find(' ');
+    if (space == std::string::npos || space == 0) {
+      ADD_FAILURE() << where() << ": capture needs a NAME and a REGEX";
+      return false;
+    }
+    std::smatch match;
+    std::regex pattern;
+    try {
+      pattern = std::regex(text.substr(space + 1));
+    } catch (const std::regex_error& e) {
+      ADD_FAILURE() << where() << ": " << e.what();
+      return false;
+    }
+    if (!std::regex_search(_printed, match, pattern)) {
+      ADD_FAILURE() << where() << ": nothing printed matches " << text.substr(space + 1) << "\n" << _printed;
+      return false;
+    }
+    _captured[text.substr(0, space)] = match[match.size() > 1 ? 1 : 0].str();
+    return true;
   }
 
   void expectSynced() {
@@ -195,7 +289,11 @@ class Tour {
 
   std::string _name;
   int _lineNumber = 0;
-  apptest::DataDirectory _data;
+  std::string _includedFrom;  // "tour:line > " of the include line that plays _name
+  // Each device's data directory, by its name; "" is the tour's first device.
+  std::map<std::string, std::unique_ptr<apptest::DataDirectory>> _devices;
+  std::string _device;
+  std::map<std::string, std::string> _captured;
   std::unique_ptr<testsupport::TestServer> _server;
   std::unique_ptr<tolvex::AppSession> _session;
   bool _online = false;
@@ -229,5 +327,6 @@ TEST(Tours, TheReadmeShowsWhatTheGamePrints) {
 TEST(Tours, OfflineFirstRun) { Tour("offline-first-run.tour").Play(); }
 TEST(Tours, OnlineFirstRun) { Tour("online-first-run.tour").Play(); }
 TEST(Tours, OfflineDay) { Tour("offline-day.tour").Play(); }
+TEST(Tours, DeviceTransfer) { Tour("device-transfer.tour").Play(); }
 
 }  // namespace

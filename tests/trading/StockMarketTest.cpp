@@ -107,6 +107,7 @@ TEST_F(MovementTest, ARunOutMovementIsProposedOnceAndStandsStillUntilItsEcho) {
   EXPECT_THAT(std::stoi(params[3]), ::testing::AllOf(::testing::Ge(3), ::testing::Le(15)));
   EXPECT_THAT(params[4], ::testing::AnyOf("0", "1"));
   const Stock proposed = tolvex::Parser::DeParse<Stock>(params[0]);
+  EXPECT_EQ(params[0], tolvex::Parser::Parse(proposed)) << "the stock's own text";
   EXPECT_TRUE(proposed.IsProcessing);
   EXPECT_FLOAT_EQ(proposed.sharesPrice, 100.25f) << "advanced once before it went";
 
