@@ -92,4 +92,10 @@ void BM_PlayerWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerWrite)->Unit(benchmark::kMicrosecond);
 
+void BM_PlayerRead(benchmark::State& state) {
+  const std::string text = Parser::Parse(defaultPlayer());
+  for (auto _ : state) benchmark::DoNotOptimize(Parser::DeParse<tolvex::Player>(text));
+}
+BENCHMARK(BM_PlayerRead)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

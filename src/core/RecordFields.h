@@ -7,6 +7,7 @@
 // List the members in the record's text order (data fields first, then get/set properties, each in
 // declaration order). Each entry is
 //   Field("name", &Record::member)                           a public data member
+//   BaseField<Record>("name", &Base::member)                 a data member of a base class
 //   Property<Record>("name", getter, setter)                 a get/set pair (member functions or lambdas)
 // and either takes ParserIgnoreAttribute{} as a last argument to keep the member out of the text
 // (it then keeps whatever the record's default constructor gave it, and its type need not be
@@ -55,6 +56,8 @@ struct MemberField {
 
   const M& Get(const R& record) const { return record.*member; }
   void Set(R& record, M value) const { record.*member = std::move(value); }
+  // The member itself, for a reader that fills it in place.
+  M& Member(R& record) const { return record.*member; }
 };
 
 template <class R, class Getter, class Setter, bool Ignored>
@@ -79,6 +82,14 @@ constexpr MemberField<R, M, false> Field(std::string_view name, M R::*member) {
 
 template <class R, class M>
 constexpr MemberField<R, M, true> Field(std::string_view name, M R::*member, ParserIgnoreAttribute) {
+  return {name, member};
+}
+
+// The member pointer is formed where the base may name it, so a base can list its private members
+// for the records derived from it.
+template <class R, class Base, class M>
+  requires std::is_base_of_v<Base, R>
+constexpr MemberField<R, M, false> BaseField(std::string_view name, M Base::*member) {
   return {name, member};
 }
 

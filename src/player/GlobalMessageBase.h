@@ -38,11 +38,11 @@ class GlobalMessageBase : public IGlobalMessage {
   template <class M>
   static constexpr auto HeaderFields() {
     return std::tuple{
-        Property<M>("MessageType", &GlobalMessageBase::MessageType, &GlobalMessageBase::SetMessageType),
-        Property<M>("MessageStatus", &GlobalMessageBase::MessageStatus, &GlobalMessageBase::SetMessageStatus),
-        Property<M>("Title", &GlobalMessageBase::Title, &GlobalMessageBase::SetTitle),
-        Property<M>("Description", &GlobalMessageBase::Description, &GlobalMessageBase::SetDescription),
-        Property<M>("MessageTime", &GlobalMessageBase::MessageTime, &GlobalMessageBase::SetMessageTime),
+        BaseField<M>("MessageType", &GlobalMessageBase::messageType_),
+        BaseField<M>("MessageStatus", &GlobalMessageBase::messageStatus_),
+        BaseField<M>("Title", &GlobalMessageBase::title_),
+        BaseField<M>("Description", &GlobalMessageBase::description_),
+        BaseField<M>("MessageTime", &GlobalMessageBase::messageTime_),
     };
   }
 

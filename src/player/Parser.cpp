@@ -59,11 +59,6 @@ std::optional<float> shortInteger(std::string_view t) {
   return negative ? -static_cast<float>(value) : static_cast<float>(value);
 }
 
-void appendTwoDigits(std::string& out, uint64_t value) {
-  out += static_cast<char>('0' + value / 10);
-  out += static_cast<char>('0' + value % 10);
-}
-
 uint8_t channelByte(float channel) {
   if (!(channel > 0)) return 0;  // NaN too
   return static_cast<uint8_t>(std::lround(std::min(channel, 1.0f) * 255.0f));
@@ -78,10 +73,15 @@ std::string Parser::Parse(std::nullptr_t, int level) {
 }
 
 void Parser::ParseColor(std::string& out, const engine::Color& color, int level) {
+  Writer writer(out);
+  writeColor(writer, color, level);
+}
+
+void Parser::writeColor(Writer& out, const engine::Color& color, int level) {
   const float channels[] = {color.r, color.g, color.b, color.a};
   for (int i = 0; i < 4; ++i) {
-    if (i > 0) appendShort(out, separator(level + 1));
-    appendInteger(out, static_cast<int>(channelByte(channels[i])));
+    if (i > 0) out.PutSeparator(level + 1);
+    out.PutInteger(static_cast<int>(channelByte(channels[i])));
   }
 }
 
@@ -203,36 +203,40 @@ engine::Color Parser::readColor(Cursor& cursor, int level) {
   return engine::Color(channels[0], channels[1], channels[2], channels[3]);
 }
 
-void Parser::appendFloat(std::string& out, float value) {
+void Parser::writeFloat(Writer& out, float value) {
   // A whole number below ten million has at most seven digits: its general form is those digits.
   if (value > -1e7f && value < 1e7f && value == static_cast<float>(static_cast<int32_t>(value))) {
-    appendInteger(out, static_cast<int32_t>(value));
+    out.PutInteger(static_cast<int32_t>(value));
     return;
   }
-  out += DecimalText::General(value);
+  out.Put(DecimalText::General(value));
 }
 
-void Parser::appendTimeSpan(std::string& out, engine::TimeSpan value) {
+void Parser::writeTimeSpan(Writer& out, engine::TimeSpan value) {
   const int64_t ticks = value.Ticks();
-  if (ticks < 0) out += '-';
+  if (ticks < 0) out.Put('-');
   uint64_t magnitude = ticks < 0 ? 0 - static_cast<uint64_t>(ticks) : static_cast<uint64_t>(ticks);
   const uint64_t days = magnitude / TimeSpan::TicksPerDay;
   magnitude %= TimeSpan::TicksPerDay;
   if (days > 0) {
-    appendInteger(out, days);
-    out += '.';
+    out.PutInteger(days);
+    out.Put('.');
   }
-  appendTwoDigits(out, magnitude / TimeSpan::TicksPerHour);
-  out += ':';
-  appendTwoDigits(out, magnitude / TimeSpan::TicksPerMinute % 60);
-  out += ':';
-  appendTwoDigits(out, magnitude / TimeSpan::TicksPerSecond % 60);
+  const auto putTwoDigits = [&out](uint64_t twoDigits) {
+    out.Put(static_cast<char>('0' + twoDigits / 10));
+    out.Put(static_cast<char>('0' + twoDigits % 10));
+  };
+  putTwoDigits(magnitude / TimeSpan::TicksPerHour);
+  out.Put(':');
+  putTwoDigits(magnitude / TimeSpan::TicksPerMinute % 60);
+  out.Put(':');
+  putTwoDigits(magnitude / TimeSpan::TicksPerSecond % 60);
   const uint64_t fraction = magnitude % TimeSpan::TicksPerSecond;
   if (fraction > 0) {
     char digits[8];
     std::to_chars(digits, digits + sizeof digits, fraction + 10'000'000);  // "1" and seven digits
-    out += '.';
-    out.append(digits + 1, 7);
+    out.Put('.');
+    out.Put(std::string_view(digits + 1, 7));
   }
 }
 

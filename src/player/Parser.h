@@ -42,6 +42,22 @@ constexpr ParserSeparatorTable makeParserSeparatorTable() {
   return table;
 }
 inline constexpr ParserSeparatorTable kParserSeparatorIndex = makeParserSeparatorTable();
+
+// Each serializer separator in three bytes (the two-byte one padded) and its width.
+struct ParserSeparatorBytes {
+  std::array<char, 3> bytes{};
+  std::size_t width = 0;
+};
+constexpr std::array<ParserSeparatorBytes, kParserSeparators.size()> makeParserSeparatorBytes() {
+  std::array<ParserSeparatorBytes, kParserSeparators.size()> table{};
+  for (std::size_t index = 0; index < kParserSeparators.size(); ++index) {
+    const std::string_view separator = kParserSeparators[index];
+    for (std::size_t i = 0; i < separator.size(); ++i) table[index].bytes[i] = separator[i];
+    table[index].width = separator.size();
+  }
+  return table;
+}
+inline constexpr auto kParserSeparatorBytes = makeParserSeparatorBytes();
 }  // namespace detail
 
 // The one text form of the game's structured data: change action parameters, the server's data, the
@@ -73,11 +89,13 @@ class Parser {
     requireLevel(level);
     // Texts of one type are much alike in length: start at the longest one written so far.
     static thread_local std::size_t longest = 0;
-    std::string out;
-    out.reserve(longest);
-    write(out, value, level);
-    if (out.size() > longest) longest = out.size();
-    return out;
+    std::string text;
+    {
+      Writer out(text, longest);
+      write(out, value, level);
+    }
+    if (text.size() > longest) longest = text.size();
+    return text;
   }
   // A parameter that is null and of no particular type: logged, and written "null".
   static std::string Parse(std::nullptr_t, int level = TopLevel);
@@ -86,7 +104,8 @@ class Parser {
   static void ParseInto(std::string& out, const T& value, int level = TopLevel) {
     requireLevel(level);
     out.clear();
-    write(out, value, level);
+    Writer writer(out);
+    write(writer, value, level);
   }
 
   // The value of type T read from `text` at `level`.
@@ -100,45 +119,22 @@ class Parser {
   // Writers by kind; each appends to `out`. A null composite is written "null" and `suffix`.
   template <SerializableRecord R>
   static void ParseClass(std::string& out, const R* record, int level, std::string_view suffix = {}) {
-    if (record == nullptr) return writeNull(out, suffix);
-    bool first = true;
-    ForEachWrittenField<R>([&](const auto& field) {
-      if (!first) appendShort(out, separator(level + 1));
-      first = false;
-      write(out, field.Get(*record), level + 1);
-    });
+    Writer writer(out);
+    writeRecord(writer, record, level, suffix);
   }
 
   template <class T>
   static void ParseList(std::string& out, const std::vector<T>* list, int level, std::string_view suffix = {}) {
-    if (list == nullptr) return writeNull(out, suffix);
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      if (i > 0) appendShort(out, separator(level + 1));
-      const T& element = (*list)[i];
-      if constexpr (isNullValue<T>) {
-        // A list of one null element must differ from a null list.
-        if (!element) {
-          writeNull(out, list->size() == 1 ? kElemSuffix : std::string_view{});
-          continue;
-        }
-      }
-      write(out, element, level + 1);
-    }
+    Writer writer(out);
+    writeList(writer, list, level, suffix);
   }
 
   // Flat: key, value, key, value, ... in key order.
   template <class K, class V>
   static void ParseDictionary(std::string& out, const std::map<K, V>* dictionary, int level,
                               std::string_view suffix = {}) {
-    if (dictionary == nullptr) return writeNull(out, suffix);
-    bool first = true;
-    for (const auto& [key, value] : *dictionary) {
-      if (!first) appendShort(out, separator(level + 1));
-      first = false;
-      writeKey(out, key);
-      appendShort(out, separator(level + 1));
-      write(out, value, level + 1);
-    }
+    Writer writer(out);
+    writeDictionary(writer, dictionary, level, suffix);
   }
 
   // Red, green, blue and alpha as 0 to 255.
@@ -177,20 +173,20 @@ class Parser {
   template <class T>
   static std::optional<std::vector<T>> DeParseList(std::string_view text, int level) {
     Cursor cursor(text, level);
-    return readList<T>(cursor, level);
+    return read<std::optional<std::vector<T>>>(cursor, level);
   }
 
   template <class K, class V>
   static std::optional<std::map<K, V>> DeParseDictionary(std::string_view text, int level) {
     Cursor cursor(text, level);
-    return readDictionary<K, V>(cursor, level);
+    return read<std::optional<std::map<K, V>>>(cursor, level);
   }
 
   // None for "null"; the empty text is the default record.
   template <SerializableRecord R>
   static std::optional<R> DeParseClass(std::string_view text, int level) {
     Cursor cursor(text, level);
-    return readRecord<R>(cursor, level);
+    return read<std::optional<R>>(cursor, level);
   }
 
  private:
@@ -202,37 +198,150 @@ class Parser {
   template <class T>
   static constexpr bool isNullValue = IsNullable<T> || IsSharedRecord<T> || KindOf<T> == ValueKind::Optional;
 
+  // Appends to a text through a raw position. Room is made in large steps, so each piece costs one
+  // check for room and no terminator; the text is cut to what was written when the writer goes.
+  class Writer {
+   public:
+    // The text keeps what it holds; room for `expected` more bytes is made at once.
+    explicit Writer(std::string& text, std::size_t expected = 0) : text_(text) {
+      const std::size_t used = text_.size();
+      text_.resize(std::max(text_.capacity(), used + expected));
+      at_ = text_.data() + used;
+      end_ = text_.data() + text_.size();
+    }
+    ~Writer() { text_.resize(static_cast<std::size_t>(at_ - text_.data())); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void Put(char c) {
+      room(1);
+      *at_++ = c;
+    }
+    void Put(std::string_view bytes) {
+      if (bytes.empty()) return;
+      room(bytes.size());
+      std::memcpy(at_, bytes.data(), bytes.size());
+      at_ += bytes.size();
+    }
+    // The separator of `index`; throws when there is none (a composite at level 9 or beyond). All
+    // three bytes are copied whatever its width: a copy of fixed length is a single move.
+    [[gnu::always_inline]] void PutSeparator(int index) {
+      if (index < 0 || index >= static_cast<int>(splitChars.size())) noSeparator(index);
+      const detail::ParserSeparatorBytes& separator = detail::kParserSeparatorBytes[static_cast<std::size_t>(index)];
+      room(separator.bytes.size());
+      std::memcpy(at_, separator.bytes.data(), separator.bytes.size());
+      at_ += separator.width;
+    }
+    template <class I>
+    void PutInteger(I value) {
+      constexpr std::ptrdiff_t kLongest = 21;  // 20 digits and a sign
+      if (end_ - at_ >= kLongest) {
+        at_ = std::to_chars(at_, at_ + kLongest, value).ptr;
+        return;
+      }
+      // Near the end of the room: a text that a number still fits grows no further for it.
+      char digits[kLongest];
+      const char* const last = std::to_chars(digits, digits + kLongest, value).ptr;
+      Put(std::string_view(digits, static_cast<std::size_t>(last - digits)));
+    }
+
+   private:
+    void room(std::size_t bytes) {
+      if (static_cast<std::size_t>(end_ - at_) < bytes) grow(bytes);
+    }
+    void grow(std::size_t bytes) {
+      const std::size_t used = static_cast<std::size_t>(at_ - text_.data());
+      text_.resize(std::max(2 * text_.size(), used + bytes));
+      at_ = text_.data() + used;
+      end_ = text_.data() + text_.size();
+    }
+
+    std::string& text_;
+    char* at_ = nullptr;
+    char* end_ = nullptr;
+  };
+
   template <class T>
-  static void write(std::string& out, const T& value, int level) {
+  static void write(Writer& out, const T& value, int level) {
     constexpr ValueKind kind = KindOf<T>;
     static_assert(kind != ValueKind::Unsupported, "this type has no serializer text");
     if constexpr (isNullValue<T>) {
       if (!value) return writeNull(out, {});
       write(out, *value, level);
     } else if constexpr (kind == ValueKind::Text) {
-      out += value;
+      out.Put(value);
     } else if constexpr (IsIntegerKind(kind)) {
-      appendInteger(out, value);
+      out.PutInteger(value);
     } else if constexpr (kind == ValueKind::Float) {
-      appendFloat(out, value);
+      writeFloat(out, value);
     } else if constexpr (kind == ValueKind::Bool) {
-      out += value ? '1' : '0';
+      out.Put(value ? '1' : '0');
     } else if constexpr (kind == ValueKind::DateTime) {
-      appendInteger(out, value.Ticks());
+      out.PutInteger(value.Ticks());
     } else if constexpr (kind == ValueKind::TimeSpan) {
-      appendTimeSpan(out, value);
+      writeTimeSpan(out, value);
     } else if constexpr (kind == ValueKind::Enumeration) {
       static_assert(NamedEnum<T>, "specialise tolvex::EnumNames for this enumeration");
-      appendInteger(out, static_cast<std::underlying_type_t<T>>(value));
+      out.PutInteger(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (kind == ValueKind::Colour) {
-      ParseColor(out, value, level);
+      writeColor(out, value, level);
     } else if constexpr (kind == ValueKind::List) {
-      ParseList(out, &value, level);
+      writeList(out, &value, level, {});
     } else if constexpr (kind == ValueKind::Dictionary) {
-      ParseDictionary(out, &value, level);
+      writeDictionary(out, &value, level, {});
     } else {
-      ParseClass(out, &value, level);
+      writeRecord(out, &value, level, {});
     }
+  }
+
+  template <SerializableRecord R>
+  static void writeRecord(Writer& out, const R* record, int level, std::string_view suffix) {
+    if (record == nullptr) return writeNull(out, suffix);
+    bool first = true;
+    ForEachWrittenField<R>([&](const auto& field) {
+      if (!first) out.PutSeparator(level + 1);
+      first = false;
+      write(out, field.Get(*record), level + 1);
+    });
+  }
+
+  template <class T>
+  static void writeList(Writer& out, const std::vector<T>* list, int level, std::string_view suffix) {
+    if (list == nullptr) return writeNull(out, suffix);
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      if (i > 0) out.PutSeparator(level + 1);
+      const T& element = (*list)[i];
+      if constexpr (isNullValue<T>) {
+        // A list of one null element must differ from a null list.
+        if (!element) {
+          writeNull(out, list->size() == 1 ? kElemSuffix : std::string_view{});
+          continue;
+        }
+      }
+      write(out, element, level + 1);
+    }
+  }
+
+  template <class K, class V>
+  static void writeDictionary(Writer& out, const std::map<K, V>* dictionary, int level, std::string_view suffix) {
+    if (dictionary == nullptr) return writeNull(out, suffix);
+    bool first = true;
+    for (const auto& [key, value] : *dictionary) {
+      if (!first) out.PutSeparator(level + 1);
+      first = false;
+      writeKey(out, key);
+      out.PutSeparator(level + 1);
+      write(out, value, level + 1);
+    }
+  }
+
+  static void writeColor(Writer& out, const engine::Color& color, int level);
+  static void writeFloat(Writer& out, float value);
+  static void writeTimeSpan(Writer& out, engine::TimeSpan value);
+
+  static void writeNull(Writer& out, std::string_view suffix) {
+    out.Put(kNull);
+    out.Put(suffix);
   }
 
   // A reading position in a text read from level `top`. The value at level L that starts here ends
@@ -262,9 +371,30 @@ class Parser {
     // Whether the value at `level` that starts here is empty.
     bool Empty(int level) const { return endsAt(at_, level); }
     // True, and past it, when the separator of `index` starts here.
-    bool TakeSeparator(int index) {
+    [[gnu::always_inline]] bool TakeSeparator(int index) {
       if (separatorAt(at_) != index) return false;
       at_ += splitChars[static_cast<std::size_t>(index)].size();
+      return true;
+    }
+    // True, and past it, when the value at `level` that starts here is a plain decimal number: an
+    // optional "-" and up to 19 digits, which cannot overflow. A number is read as it is found, with
+    // no search for its end first; any other text leaves the cursor where it was.
+    [[gnu::always_inline]] bool TakeDecimal(int level, bool& negative, uint64_t& magnitude) {
+      constexpr std::ptrdiff_t kSafeDigits = 19;
+      const char* p = at_;
+      negative = p < end_ && *p == '-';
+      if (negative) ++p;
+      const char* const digits = p;
+      const char* const last = digits + std::min(end_ - digits, kSafeDigits);
+      uint64_t value = 0;
+      for (; p < last; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+        if (digit > 9) break;
+        value = value * 10 + digit;
+      }
+      if (p == digits || !endsAt(p, level)) return false;
+      magnitude = value;
+      at_ = p;
       return true;
     }
     const char* Position() const { return at_; }
@@ -321,7 +451,13 @@ class Parser {
         }
         return end_;
       }
-      for (const char* p = at_; p < end_; ++p) {
+      // Most values here are short: their first bytes are looked at one by one, and memchr, whose
+      // call costs more than a few bytes, only goes over the rest of a longer one.
+      constexpr std::ptrdiff_t kShort = 16;
+      const char* const near = at_ + std::min(end_ - at_, kShort);
+      for (const char* p = at_; p < near; ++p)
+        if (static_cast<unsigned char>(*p) == kLead && endsAt(p, level)) return p;
+      for (const char* p = near; p < end_; ++p) {
         p = static_cast<const char*>(std::memchr(p, kLead, static_cast<std::size_t>(end_ - p)));
         if (p == nullptr) return end_;
         if (endsAt(p, level)) return p;
@@ -334,45 +470,127 @@ class Parser {
     int top_;
   };
 
+  // The value of type T at `level` that starts at the cursor.
   template <class T>
   static T read(Cursor& cursor, int level) {
+    T value{};
+    readInto(cursor, level, value);
+    return value;
+  }
+
+  // Reads the value at `level` that starts at the cursor into `target`, which then holds what
+  // `read` gives. Texts, lists and records are filled in the target's own storage rather than built
+  // apart and moved in; a record keeps the members that the text does not hold.
+  template <class T>
+  static void readInto(Cursor& cursor, int level, T& target) {
     constexpr ValueKind kind = KindOf<T>;
     static_assert(kind != ValueKind::Unsupported, "this type has no serializer text");
     if constexpr (IsSharedRecord<T>) {
-      using V = typename T::element_type;
-      std::optional<V> record = readRecord<V>(cursor, level);
-      return record ? std::make_shared<V>(std::move(*record)) : nullptr;
+      readRecord<typename T::element_type>(cursor, level, target);
     } else if constexpr (IsNullable<T>) {
-      using V = typename T::value_type;
-      if constexpr (kind == ValueKind::Text)
-        return DeParseString(cursor.Take(level));
-      else if constexpr (kind == ValueKind::List)
-        return readList<typename V::value_type>(cursor, level);
-      else if constexpr (kind == ValueKind::Dictionary)
-        return readDictionary<typename V::key_type, typename V::mapped_type>(cursor, level);
-      else
-        return readRecord<V>(cursor, level);
+      if constexpr (kind == ValueKind::Text) {
+        readText(cursor.Take(level), target);
+      } else if constexpr (kind == ValueKind::Record) {
+        readRecord<typename T::value_type>(cursor, level, target);
+      } else {
+        if (!target) target.emplace();
+        if (!readParts(cursor, level, *target)) target.reset();
+      }
     } else if constexpr (kind == ValueKind::Optional) {
       using V = typename T::value_type;
       constexpr ValueKind inner = KindOf<V>;
       const std::string_view text = cursor.Take(level);
-      if (text == kNull) return std::nullopt;
-      if constexpr (IsIntegerKind(inner) || inner == ValueKind::Float) {
-        return readLeaf<V>(text);
+      if (text == kNull) {
+        target.reset();
+      } else if constexpr (IsIntegerKind(inner) || inner == ValueKind::Float) {
+        target = readLeaf<V>(text);
       } else {
         logEngineError("ADD NEW TYPE");
-        return std::nullopt;
+        target.reset();
       }
     } else if constexpr (kind == ValueKind::Colour) {
-      return readColor(cursor, level);
-    } else if constexpr (kind == ValueKind::List) {
-      return readList<typename T::value_type>(cursor, level).value_or(T{});
-    } else if constexpr (kind == ValueKind::Dictionary) {
-      return readDictionary<typename T::key_type, typename T::mapped_type>(cursor, level).value_or(T{});
+      target = readColor(cursor, level);
+    } else if constexpr (kind == ValueKind::List || kind == ValueKind::Dictionary) {
+      if (!readParts(cursor, level, target)) target.clear();
     } else if constexpr (kind == ValueKind::Record) {
-      return readRecord<T>(cursor, level).value_or(T{});
+      readRecord<T>(cursor, level, target);
+    } else if constexpr (kind == ValueKind::Text) {
+      readText(cursor.Take(level), target);
+    } else if constexpr (kind == ValueKind::TimeSpan) {
+      target = readLeaf<T>(cursor.Take(level));
     } else {
-      return readLeaf<T>(cursor.Take(level));
+      target = readNumber<T>(cursor, level);
+    }
+  }
+
+  static void readText(std::string_view text, std::string& target) {
+    if (text == kNull)
+      target.clear();
+    else
+      target.assign(text);
+  }
+  static void readText(std::string_view text, std::optional<std::string>& target) {
+    if (text == kNull)
+      target.reset();
+    else if (target)
+      target->assign(text);
+    else
+      target.emplace(text);
+  }
+
+  // A number, date, flag or enumeration. A plain decimal number is read as it is found; any other
+  // text, and a number out of range, as readLeaf reads it.
+  template <class T>
+  static T readNumber(Cursor& cursor, int level) {
+    const char* const start = cursor.Position();
+    bool negative = false;
+    uint64_t magnitude = 0;
+    if (!cursor.TakeDecimal(level, negative, magnitude)) return readLeaf<T>(cursor.Take(level));
+    if (const std::optional<T> value = fromDecimal<T>(negative, magnitude)) return *value;
+    return readLeaf<T>({start, static_cast<std::size_t>(cursor.Position() - start)});
+  }
+
+  // The value of a sign and a magnitude as readLeaf reads their text, or none where it would fail
+  // or the value needs the general reading.
+  template <class T>
+  static std::optional<T> fromDecimal(bool negative, uint64_t magnitude) {
+    constexpr ValueKind kind = KindOf<T>;
+    if constexpr (kind == ValueKind::Float) {
+      if (magnitude > 9'999'999) return std::nullopt;  // seven digits are exact in a float
+      const float value = static_cast<float>(magnitude);
+      return negative ? -value : value;
+    } else if constexpr (kind == ValueKind::Bool) {
+      const std::optional<int32_t> value = integerIn<int32_t>(negative, magnitude);
+      if (!value) return std::nullopt;
+      return *value != 0;
+    } else if constexpr (kind == ValueKind::DateTime) {
+      if (negative ? magnitude != 0 : magnitude > static_cast<uint64_t>(engine::DateTime::MaxTicks))
+        return std::nullopt;
+      return engine::DateTime(static_cast<int64_t>(magnitude));
+    } else if constexpr (kind == ValueKind::Enumeration) {
+      const auto value = integerIn<std::underlying_type_t<T>>(negative, magnitude);
+      if (!value) return std::nullopt;
+      return static_cast<T>(*value);
+    } else {
+      static_assert(IsIntegerKind(kind), "a number kind");
+      return integerIn<T>(negative, magnitude);
+    }
+  }
+
+  // The integer of type I, or none outside its range; "-0" is zero for every type.
+  template <class I>
+  static std::optional<I> integerIn(bool negative, uint64_t magnitude) {
+    using Limits = std::numeric_limits<I>;
+    if (!negative) {
+      if (magnitude > static_cast<uint64_t>(Limits::max())) return std::nullopt;
+      return static_cast<I>(magnitude);
+    }
+    if constexpr (std::is_unsigned_v<I>) {
+      if (magnitude != 0) return std::nullopt;
+      return I{0};
+    } else {
+      if (magnitude > 0 - static_cast<uint64_t>(static_cast<int64_t>(Limits::min()))) return std::nullopt;
+      return static_cast<I>(static_cast<int64_t>(0 - magnitude));
     }
   }
 
@@ -404,28 +622,34 @@ class Parser {
     }
   }
 
+  // The parts of a list into `list`, which loses what it held; false, with the list untouched, for "null".
   template <class T>
-  static std::optional<std::vector<T>> readList(Cursor& cursor, int level) {
+  static bool readParts(Cursor& cursor, int level, std::vector<T>& list) {
     requireCompositeLevel(level);
-    if (cursor.TakeIf(kNull, level)) return std::nullopt;
-    std::vector<T> list;
-    if (cursor.Empty(level)) return list;
+    if (cursor.TakeIf(kNull, level)) return false;
+    list.clear();
+    if (cursor.Empty(level)) return true;
     if (cursor.TakeIf(kNullElem, level)) {
       Cursor null(kNull, level + 1);
       list.push_back(read<T>(null, level + 1));
-      return list;
+      return true;
     }
-    do list.push_back(read<T>(cursor, level + 1));
-    while (cursor.TakeSeparator(level + 1));
-    return list;
+    do {
+      if constexpr (std::is_same_v<T, bool>)  // no reference to an element of this one
+        list.push_back(read<T>(cursor, level + 1));
+      else
+        readInto(cursor, level + 1, list.emplace_back());
+    } while (cursor.TakeSeparator(level + 1));
+    return true;
   }
 
+  // The same for a dictionary.
   template <class K, class V>
-  static std::optional<std::map<K, V>> readDictionary(Cursor& cursor, int level) {
+  static bool readParts(Cursor& cursor, int level, std::map<K, V>& dictionary) {
     requireCompositeLevel(level);
-    if (cursor.TakeIf(kNull, level)) return std::nullopt;
-    std::map<K, V> dictionary;
-    if (cursor.Empty(level)) return dictionary;
+    if (cursor.TakeIf(kNull, level)) return false;
+    dictionary.clear();
+    if (cursor.Empty(level)) return true;
     std::size_t parts = 0;
     do {
       const std::string_view key = cursor.Take(level + 1);
@@ -437,32 +661,62 @@ class Parser {
       if (!dictionary.emplace(std::move(keyValue), read<V>(cursor, level + 1)).second)
         throw ParserError("the dictionary key \"" + excerpt(key) + "\" appears twice");
     } while (cursor.TakeSeparator(level + 1));
-    return dictionary;
+    return true;
   }
 
-  template <SerializableRecord R>
-  static std::optional<R> readRecord(Cursor& cursor, int level) {
+  // Into a record, an optional record or a shared record. "null" is the default record for the
+  // first and none for the others; the empty text is the default record.
+  template <SerializableRecord R, class Target>
+  static void readRecord(Cursor& cursor, int level, Target& target) {
     try {
       requireCompositeLevel(level);
-      if (cursor.TakeIf(kNull, level)) return std::nullopt;
-      R record{};
-      if (cursor.Empty(level)) return record;
+      if (cursor.TakeIf(kNull, level)) {
+        target = Target{};
+        return;
+      }
+      R& record = recordIn(target);
+      if (cursor.Empty(level)) {
+        record = R{};
+        return;
+      }
       constexpr std::size_t count = WrittenFieldCount<R>();
       std::size_t found = 0;
       ForEachWrittenField<R>([&](const auto& field) {
-        using M = typename std::remove_cvref_t<decltype(field)>::Type;
         if (found > 0 && !cursor.TakeSeparator(level + 1))
           throw ParserError("a record of " + std::to_string(count) + " members cannot be read from " +
                             std::to_string(found) + " part(s)");
         ++found;
-        field.Set(record, read<M>(cursor, level + 1));
+        readField(cursor, level + 1, field, record);
       });
       cursor.Take(level);  // parts past the last member are ignored
-      return record;
     } catch (const std::exception& e) {
       logEngineError(std::string("ERROR: ") + e.what());
       throw;
     }
+  }
+
+  template <SerializableRecord R>
+  static R& recordIn(R& record) {
+    return record;
+  }
+  template <SerializableRecord R>
+  static R& recordIn(std::optional<R>& record) {
+    return record ? *record : record.emplace();
+  }
+  // Always a new record: the one held may be shared with others, who must not see it change.
+  template <SerializableRecord R>
+  static R& recordIn(std::shared_ptr<R>& record) {
+    record = std::make_shared<R>();
+    return *record;
+  }
+
+  // A data member is read in place; a property through its setter.
+  template <class Field, class R>
+  static void readField(Cursor& cursor, int level, const Field& field, R& record) {
+    if constexpr (requires { field.Member(record); })
+      readInto(cursor, level, field.Member(record));
+    else
+      field.Set(record, read<typename Field::Type>(cursor, level));
   }
 
   static engine::Color readColor(Cursor& cursor, int level);
@@ -473,15 +727,15 @@ class Parser {
 
   // Dictionary keys are plain: numbers in decimal, texts unchanged, enumerations by name.
   template <class K>
-  static void writeKey(std::string& out, const K& key) {
+  static void writeKey(Writer& out, const K& key) {
     constexpr ValueKind kind = KindOf<K>;
     static_assert(isKeyKind<K>, "dictionary keys are texts, integers or enumerations");
     if constexpr (kind == ValueKind::Enumeration) {
       static_assert(NamedEnum<K>, "specialise tolvex::EnumNames for this enumeration");
       if (auto name = EnumName(key))
-        out += *name;
+        out.Put(*name);
       else
-        appendInteger(out, static_cast<std::underlying_type_t<K>>(key));
+        out.PutInteger(static_cast<std::underlying_type_t<K>>(key));
     } else {
       write(out, key, 0);
     }
@@ -496,31 +750,6 @@ class Parser {
     return readLeaf<K>(text);
   }
 
-  template <class I>
-  static void appendInteger(std::string& out, I value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
-  }
-
-  // A separator, byte by byte: cheaper than a call to copy three bytes.
-  static void appendShort(std::string& out, std::string_view bytes) {
-    for (const char c : bytes) out.push_back(c);
-  }
-
-  static void writeNull(std::string& out, std::string_view suffix) {
-    out += kNull;
-    out += suffix;
-  }
-
-  static void appendFloat(std::string& out, float value);
-  static void appendTimeSpan(std::string& out, engine::TimeSpan value);
-
-  // The separator of index `index`; throws when there is none (a composite at level 9 or beyond).
-  static std::string_view separator(int index) {
-    if (index < 0 || index >= static_cast<int>(splitChars.size())) noSeparator(index);
-    return splitChars[static_cast<std::size_t>(index)];
-  }
   [[noreturn]] static void noSeparator(int index);
 
   static void requireLevel(int level);

@@ -73,6 +73,23 @@ struct Outer {
   }
 };
 
+// A record whose constructor fills every member with something the texts below do not hold.
+struct Filled {
+  std::vector<int32_t> list{7, 8, 9};
+  std::optional<std::string> note = "kept";
+  std::string name = "old";
+  std::map<std::string, int32_t> counts{{"a", 1}};
+  std::optional<std::vector<int32_t>> maybe = std::vector<int32_t>{5};
+  Inner inner{3};
+  std::vector<Pair> pairs{{1, "one"}};
+  static constexpr auto Fields() {
+    return std::tuple{tolvex::Field("list", &Filled::list),   tolvex::Field("note", &Filled::note),
+                      tolvex::Field("name", &Filled::name),   tolvex::Field("counts", &Filled::counts),
+                      tolvex::Field("maybe", &Filled::maybe), tolvex::Field("inner", &Filled::inner),
+                      tolvex::Field("pairs", &Filled::pairs)};
+  }
+};
+
 }  // namespace test_types
 
 template <>
@@ -375,6 +392,26 @@ TEST(Parser, RecordsSkipMarkedMembersAndIgnoreExtraParts) {
   EXPECT_EQ(back.cooldown, 42);  // the constructor's value
   EXPECT_EQ(Parser::DeParse<Account>("").cash, 0u);
   EXPECT_THROW(Parser::DeParse<Account>("600"), ParserError);
+}
+
+TEST(Parser, MembersHoldOnlyWhatTheTextSaysOverTheirDefaults) {
+  const Filled nulls = Parser::DeParse<Filled>("4☀null☀☀null☀null☀☀null");
+  EXPECT_EQ(nulls.list, Ints{4});
+  EXPECT_EQ(nulls.note, std::nullopt);
+  EXPECT_EQ(nulls.name, "");
+  EXPECT_TRUE(nulls.counts.empty());
+  EXPECT_EQ(nulls.maybe, std::nullopt);
+  EXPECT_EQ(nulls.inner.value, 0);
+  EXPECT_TRUE(nulls.pairs.empty());
+
+  const Filled values = Parser::DeParse<Filled>("☀new☀x☀b☭2☀6☭7☀1☀2☢y");
+  EXPECT_TRUE(values.list.empty());
+  EXPECT_EQ(values.note, "new");
+  EXPECT_EQ(values.name, "x");
+  EXPECT_EQ(values.counts, (std::map<std::string, int32_t>{{"b", 2}}));
+  EXPECT_EQ(values.maybe, Ints({6, 7}));
+  EXPECT_EQ(values.inner.value, 1);
+  EXPECT_EQ(values.pairs, (std::vector<Pair>{{2, "y"}}));
 }
 
 TEST(Parser, RecordFailuresAreLoggedOncePerRecordLevel) {
