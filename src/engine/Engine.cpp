@@ -30,7 +30,11 @@ void guarded(const Component& c, const char* hook, F&& f) {
 
 }  // namespace
 
-Engine::Engine(EngineOptions options) : options_(std::move(options)), scenes_(options_.assetsDirectory) {
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      scenes_(options_.assetsDirectory),
+      updateList_{&Component::updateSlot_, {}, 0},
+      frameList_{&Component::frameSlot_, {}, 0} {
   if (current != nullptr) throw std::logic_error("only one engine may run at a time");
   RegisterBuiltinComponents();
   if (options_.virtualTime) {
@@ -87,12 +91,8 @@ void Engine::attached(GameObject& owner, const std::shared_ptr<Component>& compo
   component->owner_ = &owner;
   if (component->typeName_.empty()) component->typeName_ = ComponentRegistry::Instance().NameOf(*component);
   owner.components_.push_back(component);
-  component->updateSlot_ = updateList_.size();
-  updateList_.push_back(component.get());
-  if (component->frameHooks_) {
-    component->frameSlot_ = frameList_.size();
-    frameList_.push_back(component.get());
-  }
+  updateList_.Add(*component);
+  if (component->frameHooks_) frameList_.Add(*component);
   if (building_ == 0 && owner.activeInHierarchy_) {
     wake(*component);
     if (component->enabled_) enable(*component);
@@ -157,17 +157,30 @@ void Engine::activateTree(GameObject& object) {
   for (const auto& child : children) activateTree(*child);
 }
 
+void Engine::ComponentList::Add(Component& c) {
+  c.*slot = items.size();
+  items.push_back(&c);
+}
+
+void Engine::ComponentList::Remove(Component& c) {
+  std::size_t& at = c.*slot;
+  if (at < items.size() && items[at] == &c) {
+    items[at] = nullptr;
+    ++holes;
+  }
+  at = SIZE_MAX;
+}
+
+void Engine::ComponentList::DropHoles() {
+  if (holes <= items.size() / 4 + 16) return;
+  items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
+  for (std::size_t i = 0; i < items.size(); ++i) items[i]->*slot = i;
+  holes = 0;
+}
+
 void Engine::unregister(Component& c) {
-  if (c.updateSlot_ < updateList_.size() && updateList_[c.updateSlot_] == &c) {
-    updateList_[c.updateSlot_] = nullptr;
-    ++updateHoles_;
-  }
-  c.updateSlot_ = SIZE_MAX;
-  if (c.frameSlot_ < frameList_.size() && frameList_[c.frameSlot_] == &c) {
-    frameList_[c.frameSlot_] = nullptr;
-    ++frameHoles_;
-  }
-  c.frameSlot_ = SIZE_MAX;
+  updateList_.Remove(c);
+  frameList_.Remove(c);
   StopRoutinesOf(c);
 }
 
@@ -323,9 +336,10 @@ void Engine::loadSceneNow(const std::string& name) {
 
 template <class Hook>
 void Engine::forEachLive(Hook hook) {
-  const std::size_t count = frameList_.size();
-  for (std::size_t i = 0; i < count && i < frameList_.size(); ++i) {
-    Component* c = frameList_[i];
+  const std::vector<Component*>& list = frameList_.items;
+  const std::size_t count = list.size();
+  for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+    Component* c = list[i];
     if (c != nullptr && c->started_ && c->enableCalled_ && c->owner_->activeInHierarchy_) hook(*c);
   }
 }
@@ -427,16 +441,8 @@ void Engine::endOfFrame() {
     }
   }
   sweepRoutines();
-  if (updateHoles_ > updateList_.size() / 4 + 16) {
-    updateList_.erase(std::remove(updateList_.begin(), updateList_.end(), nullptr), updateList_.end());
-    for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = i;
-    updateHoles_ = 0;
-  }
-  if (frameHoles_ > frameList_.size() / 4 + 16) {
-    frameList_.erase(std::remove(frameList_.begin(), frameList_.end(), nullptr), frameList_.end());
-    for (std::size_t i = 0; i < frameList_.size(); ++i) frameList_[i]->frameSlot_ = i;
-    frameHoles_ = 0;
-  }
+  updateList_.DropHoles();
+  frameList_.DropHoles();
 }
 
 void Engine::processDestroys() {
@@ -457,7 +463,7 @@ void Engine::processDestroys() {
 void Engine::SetPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
-  for (Component* c : std::vector<Component*>(updateList_))
+  for (Component* c : std::vector<Component*>(updateList_.items))
     if (c != nullptr && c->IsActiveAndEnabled()) guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
 
@@ -471,7 +477,7 @@ void Engine::Quit() {
 void Engine::shutdown() {
   if (quit_) return;
   quit_ = true;
-  for (Component* c : std::vector<Component*>(updateList_))
+  for (Component* c : std::vector<Component*>(updateList_.items))
     if (c != nullptr && c->IsActiveAndEnabled()) guarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
   for (auto& weak : workers_)
     if (auto worker = weak.lock()) worker->Stop();

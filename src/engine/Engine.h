@@ -157,10 +157,18 @@ class Engine {
   std::optional<std::string> pendingScene_;
 
   std::vector<std::shared_ptr<GameObject>> roots_;
-  std::vector<Component*> updateList_;  // every component, in the order attached
-  std::size_t updateHoles_ = 0;
-  std::vector<Component*> frameList_;  // those with a frame hook, in the same order
-  std::size_t frameHoles_ = 0;
+  // Components in the order attached; each knows its slot (`slot`), so it leaves in constant time, and the holes
+  // it leaves are dropped at the end of a frame once they are a quarter of the list.
+  struct ComponentList {
+    std::size_t Component::*slot = nullptr;
+    std::vector<Component*> items;
+    std::size_t holes = 0;
+    void Add(Component& c);
+    void Remove(Component& c);
+    void DropHoles();
+  };
+  ComponentList updateList_;  // every component
+  ComponentList frameList_;   // those with a frame hook
   std::vector<std::weak_ptr<Object>> startQueue_;
   std::vector<std::weak_ptr<Object>> destroyQueue_;
   std::vector<std::pair<std::weak_ptr<Object>, double>> delayedDestroys_;
