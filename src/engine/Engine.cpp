@@ -511,8 +511,8 @@ void Engine::RemoveFramePoller(int id) {
 
 Engine::PollerList& Engine::writablePollers() {
   if (polling_ != nullptr && polling_ == pollers_.get()) {
-    retiredPollers_ = pollers_;
-    pollers_ = std::make_shared<PollerList>(*retiredPollers_);
+    retiredPollers_.push_back(pollers_);
+    pollers_ = std::make_shared<PollerList>(*pollers_);
   }
   return *pollers_;
 }
@@ -523,7 +523,7 @@ void Engine::runPollers() {
     const PollerList* outer;
     ~Running() {
       engine.polling_ = outer;
-      if (outer == nullptr) engine.retiredPollers_.reset();
+      if (outer == nullptr) engine.retiredPollers_.clear();
     }
   } running{*this, polling_};
   const PollerList& pollers = *pollers_;

@@ -190,7 +190,7 @@ class Engine {
   int addPoller(Poller poller);
   std::shared_ptr<PollerList> pollers_ = std::make_shared<PollerList>();
   const PollerList* polling_ = nullptr;
-  std::shared_ptr<PollerList> retiredPollers_;
+  std::vector<std::shared_ptr<PollerList>> retiredPollers_;
   PollerList& writablePollers();
   void runPollers();
   int nextPoller_ = 1;
