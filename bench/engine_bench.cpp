@@ -2,10 +2,12 @@
 
 #include <sstream>
 
+#include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneLibrary.h"
+#include "engine/WorkerThread.h"
 
 namespace {
 
@@ -64,5 +66,25 @@ void BM_ReadFirstSceneData(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadFirstSceneData)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// One wake of a worker that sleeps a second of virtual time, as the game clock does each second:
+// the advance hands over to the worker and waits until it sleeps again. Wall time is what counts.
+void BM_WorkerHandOff(benchmark::State& state) {
+  engine::VirtualClock clock;
+  std::atomic<long> ticks{0};
+  engine::WorkerThread worker(clock, [&](engine::WorkerContext& context) {
+    while (context.Sleep(1.0)) ++ticks;
+  });
+  double now = 0;
+  clock.AdvanceTo(now);  // lets the worker reach its first sleep
+  for (auto _ : state) clock.AdvanceTo(now += 1.0);
+  worker.Stop();
+  state.counters["ticks"] = static_cast<double>(ticks.load());
+}
+BENCHMARK(BM_WorkerHandOff)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
