@@ -17,6 +17,7 @@
 #include "core/StorageData.h"
 #include "core/Utilites.h"
 #include "engine/SettingsStore.h"
+#include "engine/input/UIInput.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "home/MainMenuPage.h"
@@ -413,6 +414,19 @@ TEST_F(MainMenuPageTest, TheCompetitionPanelAndTheNetWorthTakeTurnsEveryFiveSeco
     }
     EXPECT_NEAR(fullyIn[i] - fadeStarts[i], 0.5, 3 * frame) << "a quarter of a second out, then one in";
   }
+}
+
+// Shown again by a tap's own handler, whose press the frames see only afterwards, the page does not take that press
+// as the newspaper's close; the next tap closes it.
+TEST_F(MainMenuPageTest, ThePressOfTheTapThatShowsThePageLeavesTheNewspaperOpen) {
+  ASSERT_TRUE(shown("mainmenupage/Panel_Goldie"));
+  page()->Hide();
+  engine::UIInput::TapEmpty();
+  page()->Show();
+  run(0.1);
+  EXPECT_TRUE(shown("mainmenupage/Panel_Goldie"));
+  tapAnywhere();
+  EXPECT_FALSE(shown("mainmenupage/Panel_Goldie"));
 }
 
 }  // namespace
