@@ -49,8 +49,8 @@ int32_t priceOf(ItemType kind, int32_t level) {
 // the newspaper closed; the app entry object carries the picture lookups.
 class HomePageTest : public HomeTest {
  protected:
-  void enterHome(bool server = false) {
-    tolvex::MM::DataManager().StorageData().isShowTutorPanels = false;
+  void enterHome(bool server = false, bool hints = false) {
+    tolvex::MM::DataManager().StorageData().isShowTutorPanels = hints;
     tolvex::MM::DataManager().StorageData().isSkipRateUs = true;
     settings->SetInt("isShowTutorPop", 1);
     settings->SetInt("isShowNextSeason", 1);
@@ -416,17 +416,23 @@ TEST_F(MainMenuPageTest, TheCompetitionPanelAndTheNetWorthTakeTurnsEveryFiveSeco
   }
 }
 
-// Shown again by a tap's own handler, whose press the frames see only afterwards, the page does not take that press
-// as the newspaper's close; the next tap closes it.
-TEST_F(MainMenuPageTest, ThePressOfTheTapThatShowsThePageLeavesTheNewspaperOpen) {
-  ASSERT_TRUE(shown("mainmenupage/Panel_Goldie"));
-  page()->Hide();
+// On the first start, shown again by a tap's own handler (whose press the frames see only afterwards), the page does
+// not take that press as a tap on its first hint; the next tap moves the hints on.
+TEST_F(HomePageTest, ThePressOfTheTapThatShowsThePageLeavesItsHintOpen) {
+  startOffline();
+  tolvex::MM::DataManager().StorageData().sessionsCounter = 1;
+  enterHome(false, true);
+  const std::string hint1 = "mainmenupage/Panel_HereAreYourClients", hint2 = "mainmenupage/Panel_TutorialForMyStocks";
+  ASSERT_TRUE(shown(hint1)) << "the newspaper, with no narration clip, closes at once";
+  const auto page = tolvex::MM::UIManager().GetUIClass<MainMenuPage>(UIElementEnum::PAGE_MAIN_MENU);
+  page->Hide();
   engine::UIInput::TapEmpty();
-  page()->Show();
+  page->Show();
   run(0.1);
-  EXPECT_TRUE(shown("mainmenupage/Panel_Goldie"));
+  EXPECT_TRUE(shown(hint1));
   tapAnywhere();
-  EXPECT_FALSE(shown("mainmenupage/Panel_Goldie"));
+  EXPECT_FALSE(shown(hint1));
+  EXPECT_TRUE(shown(hint2));
 }
 
 }  // namespace
