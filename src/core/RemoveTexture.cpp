@@ -42,6 +42,8 @@ void RemoveTexture::Configure(const engine::Properties& settings) {
 
 void RemoveTexture::Awake() { scratchBox = &gameObject(); }
 
+void RemoveTexture::OnEnable() { shownAt = engine::Input::PressMark(); }
+
 void RemoveTexture::Start() {
   // Bound without keeping this component alive: the event is its own member.
   clickEvent.AddListener(engine::Delegate<>::Bind(this, "TicketWasScretched", [this] { TicketWasScretched(); }));
@@ -109,7 +111,7 @@ bool RemoveTexture::hitPosition(bool onPlane) {
 
 void RemoveTexture::Update() {
   if (engine::Input::GetMouseButtonUp(0)) isMouseDown = false;
-  if (engine::Input::GetMouseButtonDown(0)) {
+  if (engine::Input::PressBeganSince(shownAt)) {
     if (!textureSwapped) GetTexture();
     if (copiedTexture == nullptr) return;
     if (hitPosition(false)) isMouseDown = true;

@@ -37,6 +37,7 @@ class RemoveTexture : public engine::Component {
 
   void Configure(const engine::Properties& settings) override;
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
@@ -87,6 +88,8 @@ class RemoveTexture : public engine::Component {
   engine::FreshOnCopy<engine::Vector2> uvCoords;
   engine::FreshOnCopy<bool> textureSwapped;
   engine::FreshOnCopy<bool> isMouseDown;
+  // When the ticket was shown: the press of the tap that brought it up does not start a scratch.
+  engine::FreshOnCopy<uint64_t> shownAt;
   engine::FreshOnCopy<int32_t> currentDots;
   engine::FreshOnCopy<bool> isTextureAlphaZero_;
 };

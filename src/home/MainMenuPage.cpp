@@ -304,6 +304,7 @@ void MainMenuPage::Show() {
   // A scene without the page's objects (another state's scene) leaves nothing to show.
   if (!_ready) return;
   setShown(_page.Get(), true);
+  _shownAt = engine::Input::PressMark();
   IUIManager& ui = MM::UIManager();
   const std::shared_ptr<Player> player = currentPlayer();
   if (player && DailyIFCSummaryPopUp::IsUnread(*player)) ui.ShowPopup(UIElementEnum::POPUP_DAILY_I_F_C_SUMMARY);
@@ -410,7 +411,7 @@ void MainMenuPage::ShowRank() {
 
 void MainMenuPage::Update() {
   if (!_ready || !RootShown()) return;
-  if (engine::Input::GetMouseButtonDown(0)) {
+  if (engine::Input::PressBeganSince(_shownAt)) {
     if (shownSelf(_panelGoldie.Get())) {
       MM::TimerManager().StopTimer(OnTimerHandler(this, &MainMenuPage::TimerToCloseGoldiePanel));
       CloseGoldiePanel();

@@ -181,6 +181,8 @@ class MainMenuPage : public UIElement, public IMessageCountView {
   uint64_t _defCash = 0;
   uint64_t _razn = 0;
   uint64_t _needPaperCash = 0;
+  // When the page was shown: the press of the tap that brought it up does not close the newspaper or a hint.
+  uint64_t _shownAt = 0;
   int32_t _itemId = -1;
   float _timer = 0.0f;
   float _time = SwapSeconds;

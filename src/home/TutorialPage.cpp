@@ -17,7 +17,6 @@
 #include "core/UILookup.h"
 #include "core/Utf8Text.h"
 #include "core/Utilites.h"
-#include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/LinkOpener.h"
 #include "net/ISocialManager.h"
@@ -182,7 +181,7 @@ void TutorialPage::Init() {
 
 void TutorialPage::Update() {
   engine::GameObject* page = _page.Get();
-  if (page == nullptr || !page->ActiveSelf() || !engine::Input::GetMouseButtonDown(0)) return;
+  if (page == nullptr || !page->ActiveSelf() || !engine::Input::PressBeganSince(_shownAt)) return;
   if (!_isAllowInput) {
     _isSkip = true;
     return;
@@ -197,7 +196,7 @@ void TutorialPage::Update() {
     case 8:
     case 9:
     case 10:
-      if (engine::Time::FrameCount() != _revealFrame) SkipItemTutor(_tutorState - 6);
+      SkipItemTutor(_tutorState - 6);
       break;
     default: break;
   }
@@ -208,6 +207,7 @@ void TutorialPage::Show() {
   if (main != nullptr && main->spritesContainer && !main->spritesContainer->goldieSprites.empty())
     if (engine::Image* goldie = _imageGoldie.Get()) goldie->SetSprite(main->spritesContainer->goldieSprites[0]);
   setActive(_page, true);
+  _shownAt = engine::Input::PressMark();
   MM::SocialManager().LogIn();
   // Only a user signed in already is offered; a sign-in this call starts answers too late for the name page.
   const engine::GamesPlatform& platform = engine::GamesPlatform::Current();
@@ -335,7 +335,7 @@ void TutorialPage::TutorPart10() {
 }
 
 void TutorialPage::ShowItemPanel(int panelNum) {
-  _revealFrame = engine::Time::FrameCount();
+  _shownAt = engine::Input::PressMark();
   MM::TimerManager().AddTimer(OnTimerHandler(this, &TutorialPage::TimerToShowItemPanel), {panelNum},
                               kReveals[panelNum].wait);
 }

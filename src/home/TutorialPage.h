@@ -123,8 +123,8 @@ class TutorialPage : public UIElement {
   // A name is on its way to the server: a late name-check answer must not let OK send another.
   bool _isSettingName = false;
   int _netWorthValue = 0;
-  // The frame a reveal began in; the press of the tap that started it is not a skip.
-  int _revealFrame = -1;
+  // When the page or its running reveal was shown: the press of the tap that showed it is not a tap on it.
+  uint64_t _shownAt = 0;
 };
 
 }  // namespace tolvex

@@ -30,17 +30,13 @@ void NewClientOpenedPopUp::Init() {
 
 void NewClientOpenedPopUp::Show() {
   RootElement::Show();
-  _ignoreOpeningPress = engine::Input::HasPendingPress();
+  _shownAt = engine::Input::PressMark();
   if (engine::ParticleSystem* glow = _glow.Get()) glow->Play();
 }
 
 void NewClientOpenedPopUp::Update() {
   engine::GameObject* root = Root();
-  if (root == nullptr || !root->ActiveInHierarchy() || !engine::Input::GetMouseButtonDown(0)) return;
-  if (_ignoreOpeningPress) {
-    _ignoreOpeningPress = false;
-    return;
-  }
+  if (root == nullptr || !root->ActiveInHierarchy() || !engine::Input::PressBeganSince(_shownAt)) return;
   OnClickClose();
 }
 

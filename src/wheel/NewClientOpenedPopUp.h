@@ -34,9 +34,9 @@ class NewClientOpenedPopUp : public CloseOnFade, public RootElement {
   engine::Ref<engine::ParticleSystem> _glow;
   engine::Ref<engine::Image> _imageClient;
   engine::Ref<engine::Text> _textName, _textLevel;
-  // Shown by a tap's own handler (a purchase applied at once offline), the popup would take that tap's press,
-  // which the frames see only afterwards, as its close.
-  bool _ignoreOpeningPress = false;
+  // Shown by a tap's own handler (a purchase applied at once offline), the popup must not take that tap's press
+  // as its close.
+  uint64_t _shownAt = 0;
 };
 
 }  // namespace tolvex

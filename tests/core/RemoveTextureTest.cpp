@@ -237,4 +237,22 @@ TEST_F(RemoveTextureTest, BoundsToScreenSpaceSpansTheBoxFromItsSmallestCorner) {
   EXPECT_EQ(tolvex::RemoveTexture::BoundsToScreenSpace(box), (engine::Rect{520, 940, 60, 80}));
 }
 
+// A ticket shown by a tap's own handler, whose press the frames see only afterwards, does not take that press as
+// the start of a scratch, though the pointer is held over it; a press after it scratches.
+TEST_F(RemoveTextureTest, ThePressOfTheTapThatShowsTheTicketScratchesNothing) {
+  scene();
+  engine::GameObject& ticket = *surface->gameObject().Parent();
+  ticket.SetActive(false);
+  engine::Input::PressPointer(screenAt({10, 5}));
+  ticket.SetActive(true);
+  frames(3);
+  EXPECT_EQ(surface->CurrentDots(), 0);
+  engine::Input::ReleasePointer(screenAt({10, 5}));
+  frame();
+  engine::Input::PressPointer(screenAt({10, 5}));
+  frames(3);
+  EXPECT_EQ(surface->CurrentDots(), 3);
+  EXPECT_EQ(reports.size(), 1u);
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/StorageData.h"
 #include "core/Utilites.h"
 #include "engine/SettingsStore.h"
+#include "engine/input/UIInput.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "home/MainMenuPage.h"
@@ -48,8 +49,8 @@ int32_t priceOf(ItemType kind, int32_t level) {
 // the newspaper closed; the app entry object carries the picture lookups.
 class HomePageTest : public HomeTest {
  protected:
-  void enterHome(bool server = false) {
-    tolvex::MM::DataManager().StorageData().isShowTutorPanels = false;
+  void enterHome(bool server = false, bool hints = false) {
+    tolvex::MM::DataManager().StorageData().isShowTutorPanels = hints;
     tolvex::MM::DataManager().StorageData().isSkipRateUs = true;
     settings->SetInt("isShowTutorPop", 1);
     settings->SetInt("isShowNextSeason", 1);
@@ -413,6 +414,25 @@ TEST_F(MainMenuPageTest, TheCompetitionPanelAndTheNetWorthTakeTurnsEveryFiveSeco
     }
     EXPECT_NEAR(fullyIn[i] - fadeStarts[i], 0.5, 3 * frame) << "a quarter of a second out, then one in";
   }
+}
+
+// On the first start, shown again by a tap's own handler (whose press the frames see only afterwards), the page does
+// not take that press as a tap on its first hint; the next tap moves the hints on.
+TEST_F(HomePageTest, ThePressOfTheTapThatShowsThePageLeavesItsHintOpen) {
+  startOffline();
+  tolvex::MM::DataManager().StorageData().sessionsCounter = 1;
+  enterHome(false, true);
+  const std::string hint1 = "mainmenupage/Panel_HereAreYourClients", hint2 = "mainmenupage/Panel_TutorialForMyStocks";
+  ASSERT_TRUE(shown(hint1)) << "the newspaper, with no narration clip, closes at once";
+  const auto page = tolvex::MM::UIManager().GetUIClass<MainMenuPage>(UIElementEnum::PAGE_MAIN_MENU);
+  page->Hide();
+  engine::UIInput::TapEmpty();
+  page->Show();
+  run(0.1);
+  EXPECT_TRUE(shown(hint1));
+  tapAnywhere();
+  EXPECT_FALSE(shown(hint1));
+  EXPECT_TRUE(shown(hint2));
 }
 
 }  // namespace

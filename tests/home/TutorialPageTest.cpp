@@ -235,5 +235,21 @@ TEST_F(TutorialPageTest, WithAServerTheAnswersDecide) {
   tolvex::GameSettings::Current().isUseServer = false;
 }
 
+// Entered from a tap's own handler, whose press the frames see only afterwards, the page does not take that press
+// as a tap on its first line: the line goes on typing until the next tap.
+TEST_F(HomeTest, ThePressOfTheTapThatOpensTheTutorialSkipsNothing) {
+  startOffline();
+  engine::UIInput::TapEmpty();
+  enter("Tutorial", ApplicationState::STATE_TUTORIAL);
+  const auto page = tolvex::MM::UIManager().GetUIClass<TutorialPage>(UIElementEnum::PAGE_TUTORIAL);
+  run(0.07);
+  EXPECT_FALSE(page->IsAllowInput());
+  EXPECT_NE(text(kLine), TutorialPage::TutorText[0]);
+  tapAnywhere();
+  run(0.07);
+  EXPECT_TRUE(page->IsAllowInput());
+  EXPECT_EQ(text(kLine), TutorialPage::TutorText[0]);
+}
+
 }  // namespace
 }  // namespace hometest

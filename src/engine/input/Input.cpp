@@ -11,12 +11,14 @@ enum class Change { Press, Move, Release, Back };
 struct Pending {
   Change change;
   Vector2 position;
+  uint64_t press = 0;  // a press's number
 };
 
 struct InputState {
   std::deque<Pending> queue;
   bool down = false, up = false, held = false, back = false;
   Vector2 position;
+  uint64_t pressesFed = 0, downPress = 0;
 };
 
 InputState& state() {
@@ -32,7 +34,10 @@ bool Input::GetMouseButton(int button) { return button == 0 && state().held; }
 Vector2 Input::MousePosition() { return state().position; }
 bool Input::BackKeyDown() { return state().back; }
 
-void Input::PressPointer(Vector2 position) { state().queue.push_back({Change::Press, position}); }
+void Input::PressPointer(Vector2 position) {
+  auto& s = state();
+  s.queue.push_back({Change::Press, position, ++s.pressesFed});
+}
 void Input::MovePointer(Vector2 position) { state().queue.push_back({Change::Move, position}); }
 void Input::ReleasePointer(Vector2 position) { state().queue.push_back({Change::Release, position}); }
 void Input::PressBack() { state().queue.push_back({Change::Back, {}}); }
@@ -49,6 +54,10 @@ bool Input::HasPendingPress() {
   return false;
 }
 
+uint64_t Input::PressMark() { return state().pressesFed; }
+
+bool Input::PressBeganSince(uint64_t mark) { return state().down && state().downPress > mark; }
+
 void Input::BeginFrame() {
   auto& s = state();
   s.down = s.up = s.back = false;
@@ -61,6 +70,7 @@ void Input::BeginFrame() {
       case Change::Press:
         s.position = p.position;
         s.down = s.held = true;
+        s.downPress = p.press;
         break;
       case Change::Release:
         s.position = p.position;
@@ -73,6 +83,11 @@ void Input::BeginFrame() {
   }
 }
 
-void Input::Reset() { state() = InputState{}; }
+void Input::Reset() {
+  // The numbering goes on: a mark taken before a restart must not hide the presses after it.
+  const uint64_t fed = state().pressesFed;
+  state() = InputState{};
+  state().pressesFed = fed;
+}
 
 }  // namespace engine

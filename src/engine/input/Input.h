@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Vector.h"
 
 namespace engine {
@@ -28,6 +30,13 @@ class Input {
   static bool HasPendingInput();
   // A press that no frame has taken yet: a tap whose handlers ran is still to be seen by GetMouseButtonDown.
   static bool HasPendingPress();
+
+  // Presses are numbered as they are fed. A tap's handlers run before a frame sees its press, so what a handler
+  // shows would take that press as a press on itself; taking a mark when it shows, and asking PressBeganSince
+  // instead of GetMouseButtonDown, it sees only the presses that began after it did.
+  static uint64_t PressMark();
+  // Pressed this frame by a press fed after `mark` was taken (a mark of 0: by any press).
+  static bool PressBeganSince(uint64_t mark);
 
   // Called by the engine at the start of every frame, and when an engine starts or stops.
   static void BeginFrame();

@@ -196,3 +196,30 @@ TEST_F(UIInputTest, TouchesBecomeFrameInputOneChangePerFrame) {
 }
 
 }  // namespace
+
+// What a tap's handler shows takes a mark there; the press of that tap, seen by the next frame, began before the
+// mark and does not count for it, a press fed after it does. A restart of the input keeps the numbering.
+TEST_F(UIInputTest, APressCountsForWhatWasShownOnlyIfItBeganAfterwards) {
+  const uint64_t before = Input::PressMark();
+  uint64_t shown = 0;
+  Get<engine::Button>("Canvas/Page/Button")->onClick.AddListener(
+      engine::Delegate<>::Bind(this, "show", [&shown] { shown = Input::PressMark(); }));
+  UIInput::Tap("Canvas/Page/Button");
+  UIInput::TapEmpty();  // fed before anything takes the mark below
+  const uint64_t late = Input::PressMark();
+  eng->Step(1.0 / 60);
+  EXPECT_TRUE(Input::PressBeganSince(before));
+  EXPECT_FALSE(Input::PressBeganSince(shown)) << "the press of the tap that showed it";
+  eng->Step(1.0 / 60);
+  EXPECT_FALSE(Input::PressBeganSince(before)) << "a release is no press";
+  eng->Step(1.0 / 60);
+  EXPECT_TRUE(Input::PressBeganSince(shown)) << "the next tap's press";
+  EXPECT_FALSE(Input::PressBeganSince(late));
+  eng->Step(1.0 / 60);
+
+  Input::Reset();
+  UIInput::TapEmpty();
+  eng->Step(1.0 / 60);
+  EXPECT_TRUE(Input::PressBeganSince(late)) << "a press after a restart";
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+}
