@@ -2,9 +2,11 @@
 
 #include <sstream>
 
+#include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/WorkerThread.h"
 
 namespace {
 
@@ -54,5 +56,25 @@ void BM_Load2000ObjectScene(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Load2000ObjectScene)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// One wake of a worker that sleeps a second of virtual time, as the game clock does each second:
+// the advance hands over to the worker and waits until it sleeps again. Wall time is what counts.
+void BM_WorkerHandOff(benchmark::State& state) {
+  engine::VirtualClock clock;
+  std::atomic<long> ticks{0};
+  engine::WorkerThread worker(clock, [&](engine::WorkerContext& context) {
+    while (context.Sleep(1.0)) ++ticks;
+  });
+  double now = 0;
+  clock.AdvanceTo(now);  // lets the worker reach its first sleep
+  for (auto _ : state) clock.AdvanceTo(now += 1.0);
+  worker.Stop();
+  state.counters["ticks"] = static_cast<double>(ticks.load());
+}
+BENCHMARK(BM_WorkerHandOff)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

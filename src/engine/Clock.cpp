@@ -4,6 +4,8 @@
 #include <ctime>
 #include <limits>
 
+#include <sched.h>
+
 namespace engine {
 
 RealClock::RealClock() : start_(std::chrono::steady_clock::now()) {}
@@ -36,7 +38,9 @@ void RealClock::Interrupt() {
 }
 
 VirtualClock::VirtualClock(DateTime localStart)
-    : earliestWake_(std::numeric_limits<double>::infinity()), localStart_(localStart) {}
+    : earliestWake_(std::numeric_limits<double>::infinity()), localStart_(localStart) {
+  due_.reserve(4);
+}
 
 double VirtualClock::Now() const { return now_.load(); }
 
@@ -50,9 +54,11 @@ void VirtualClock::SetLocalNow(DateTime now) {
   localStart_ = DateTime(now.Ticks() - TimeSpan::FromSeconds(now_.load()).Ticks());
 }
 
-std::uint64_t VirtualClock::SleeperWakeups() const {
-  std::lock_guard lock(mutex_);
-  return wakeups_;
+std::uint64_t VirtualClock::SleeperWakeups() const { return wakeups_.load(); }
+
+void VirtualClock::ring(Bell& bell) {
+  bell.fetch_add(1);
+  bell.notify_all();
 }
 
 // The earliest wake time is read before the awake count: a worker counts itself awake before it
@@ -69,21 +75,48 @@ void VirtualClock::refreshEarliest() {
   earliestWake_.store(earliest);
 }
 
+// On this clock a worker runs only while the advancing thread waits for it, so the two never run
+// at once: keeping the worker on the advancing thread's processor turns each hand-off into a switch
+// on one processor instead of waking an idle one, which costs several times more. The worker follows
+// when the advancing thread moves. Only a scheduling hint: a refusal changes nothing else.
+void VirtualClock::keepOnThisProcessor(Worker& worker) {
+  if (!worker.threadKnown) return;
+  const int cpu = sched_getcpu();
+  if (cpu < 0 || cpu == worker.cpu) return;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(cpu, &set);
+  if (pthread_setaffinity_np(worker.thread, sizeof set, &set) == 0) worker.cpu = cpu;
+}
+
+// The hand-off takes no lock while a thread waits: the woken worker would find it held and sleep
+// once more, and each sleep is a trip through the kernel.
 void VirtualClock::AdvanceTo(double seconds) {
   // Every worker asleep and none due by then: nothing to hand over, so no lock either. A worker
-  // falls asleep only inside an advance that waits for it under the lock, or after its start,
-  // when it counts as awake.
+  // falls asleep only inside an advance that waits for it, or after its start, when it counts as
+  // awake.
   if (settledAt(seconds)) {
     if (seconds > now_.load()) now_.store(seconds);
     return;
   }
-  std::unique_lock lock(mutex_);
-  if (seconds > now_.load()) now_.store(seconds);
-  if (settled()) return;
-  for (auto& [id, w] : workers_)
-    if (w.asleep && w.wakeAt <= now_.load()) w.wake.notify_one();
-  advancing_ = true;
-  settledChanged_.wait(lock, [&] { return settled(); });
+  {
+    std::lock_guard lock(mutex_);
+    if (seconds > now_.load()) now_.store(seconds);
+    if (settled()) return;
+    for (auto& [id, w] : workers_)
+      if (w.asleep && w.wakeAt <= now_.load()) {
+        keepOnThisProcessor(w);
+        due_.push_back(w.bell);
+      }
+    advancing_ = true;
+  }
+  for (auto& bell : due_) ring(*bell);
+  due_.clear();
+  for (;;) {
+    const std::uint32_t rung = settledBell_.load();
+    if (settled()) break;
+    settledBell_.wait(rung);
+  }
   advancing_ = false;
 }
 
@@ -103,35 +136,56 @@ void VirtualClock::UnregisterWorker(int worker) {
   if (!it->second.asleep) --awake_;
   workers_.erase(it);
   refreshEarliest();
-  if (advancing_) settledChanged_.notify_one();
+  if (advancing_) ring(settledBell_);
 }
 
 bool VirtualClock::SleepFor(int worker, double seconds, const std::atomic<bool>& stop) {
-  std::unique_lock lock(mutex_);
-  auto it = workers_.find(worker);
-  if (it == workers_.end()) return !stop.load();
-  Worker& w = it->second;
-  w.wakeAt = w.localNow + seconds;
-  w.asleep = true;
-  // The earliest wake time first: an advance that sees nobody awake must see this wake time too.
-  earliestWake_.store(std::min(earliestWake_.load(), w.wakeAt));
-  --awake_;
-  if (advancing_ && settled()) settledChanged_.notify_one();
-  while (!stop.load() && now_.load() < w.wakeAt) {
-    w.wake.wait(lock);
-    ++wakeups_;
+  Worker* w = nullptr;
+  std::uint32_t rung = 0;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = workers_.find(worker);
+    if (it == workers_.end()) return !stop.load();
+    // Only this thread erases its own record, so it stays put while the thread sleeps.
+    w = &it->second;
+    if (!w->threadKnown) {
+      w->thread = pthread_self();
+      w->threadKnown = true;
+    }
+    w->wakeAt = w->localNow + seconds;
+    // Already due: it sleeps through no time, and an advance waiting for it must not take it for
+    // asleep between here and its next real sleep.
+    if (w->wakeAt <= now_.load()) {
+      if (stop.load()) return false;
+      w->localNow = w->wakeAt;
+      return true;
+    }
+    w->asleep = true;
+    rung = w->bell->load();
+    // The earliest wake time first: an advance that sees nobody awake must see this wake time too.
+    earliestWake_.store(std::min(earliestWake_.load(), w->wakeAt));
+    --awake_;
+    if (advancing_ && settled()) ring(settledBell_);
   }
-  w.asleep = false;
+  // The bell is read before the time, and an advance moves the time before it rings: a wake
+  // between the two is never lost.
+  while (!stop.load() && now_.load() < w->wakeAt) {
+    w->bell->wait(rung);
+    ++wakeups_;
+    rung = w->bell->load();
+  }
+  std::lock_guard lock(mutex_);
+  w->asleep = false;
   ++awake_;
   refreshEarliest();
   if (stop.load()) return false;
-  w.localNow = w.wakeAt;
+  w->localNow = w->wakeAt;
   return true;
 }
 
 void VirtualClock::Interrupt() {
   std::lock_guard lock(mutex_);
-  for (auto& [id, w] : workers_) w.wake.notify_one();
+  for (auto& [id, w] : workers_) ring(*w.bell);
 }
 
 }  // namespace engine

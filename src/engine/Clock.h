@@ -5,7 +5,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <vector>
+
+#include <pthread.h>
 
 #include "engine/DateTime.h"
 
@@ -58,7 +62,7 @@ class VirtualClock : public Clock {
   void SetLocalNow(DateTime now);
 
   // Moves time forward and returns only when every worker that became due has run and is
-  // asleep again (or has ended).
+  // asleep again (or has ended). One thread advances the clock.
   void AdvanceTo(double seconds);
 
   int RegisterWorker() override;
@@ -70,28 +74,38 @@ class VirtualClock : public Clock {
   std::uint64_t SleeperWakeups() const;
 
  private:
+  // Rung to wake whoever waits on it. Shared so that an advance can ring a worker's bell after
+  // letting go of the lock, even if that worker ends meanwhile.
+  using Bell = std::atomic<std::uint32_t>;
+  static void ring(Bell& bell);
+
   struct Worker {
     double localNow = 0;  // where this worker is on the clock: its last wake time
     bool asleep = false;
     double wakeAt = 0;
-    std::condition_variable wake;
+    std::shared_ptr<Bell> bell = std::make_shared<Bell>(0);
+    pthread_t thread{};  // known from its first sleep
+    bool threadKnown = false;
+    int cpu = -1;  // the processor it was last kept to, or -1
   };
   bool settledAt(double time) const;
   bool settled() const;
   void refreshEarliest();
+  void keepOnThisProcessor(Worker& worker);
 
-  mutable std::mutex mutex_;
-  std::condition_variable settledChanged_;  // the advancing thread waits on it
-  bool advancing_ = false;
+  mutable std::mutex mutex_;  // guards the workers' records and the local start
+  Bell settledBell_{0};       // rung when the workers may have settled; the advancing thread waits on it
+  std::atomic<bool> advancing_ = false;
   // Written under the lock (the time only by the advancing thread); read without it by an advance
   // with nothing due, which then only moves the time.
   std::atomic<double> now_ = 0;
   std::atomic<double> earliestWake_;  // the earliest wake time of the sleepers; infinity when none sleeps
   std::atomic<int> awake_ = 0;        // registered workers not asleep
-  std::uint64_t wakeups_ = 0;
+  std::atomic<std::uint64_t> wakeups_ = 0;
   DateTime localStart_;
   std::map<int, Worker> workers_;
   int nextWorker_ = 1;
+  std::vector<std::shared_ptr<Bell>> due_;  // the advancing thread's own list, kept for its capacity
 };
 
 }  // namespace engine
