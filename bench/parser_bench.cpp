@@ -17,7 +17,9 @@
 #include "core/StorageData.h"
 #include "player/Player.h"
 
-// Heap allocations are counted, so the Player cases can report how many one text costs.
+// Heap allocations are counted, so the Player cases can report how many one text costs. The
+// library's own operator delete frees with free, which fits malloc here; the array and sized forms
+// go through these two.
 namespace {
 std::uint64_t allocations = 0;
 }  // namespace
@@ -27,15 +29,6 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-// The pair is malloc and free underneath, which the compiler cannot see from here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 

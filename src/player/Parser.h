@@ -246,6 +246,7 @@ class Parser {
     }
     template <class I>
     void PutInteger(I value) {
+      if (static_cast<std::make_unsigned_t<I>>(value) < 10) return Put(static_cast<char>('0' + value));
       constexpr std::ptrdiff_t kLongest = 21;  // 20 digits and a sign
       if (end_ - at_ >= kLongest) {
         at_ = putInteger(at_, value);
@@ -446,6 +447,13 @@ class Parser {
     // no search for its end first; any other text leaves the cursor where it was.
     [[gnu::always_inline]] bool TakeDecimal(int level, bool& negative, uint64_t& magnitude) {
       constexpr std::ptrdiff_t kSafeDigits = 19;
+      // A single digit, the most common number of all, first.
+      if (at_ < end_ && isDigit(*at_) && endsAt(at_ + 1, level)) {
+        negative = false;
+        magnitude = static_cast<unsigned char>(*at_) - static_cast<unsigned>('0');
+        ++at_;
+        return true;
+      }
       const char* p = at_;
       negative = p < end_ && *p == '-';
       if (negative) ++p;
@@ -638,8 +646,15 @@ class Parser {
     const char* const start = cursor.Position();
     bool negative = false;
     uint64_t magnitude = 0;
-    if (!cursor.TakeDecimal(level, negative, magnitude)) return readLeaf<T>(cursor.Take(level));
-    if (const std::optional<T> value = fromDecimal<T>(negative, magnitude)) return *value;
+    if (cursor.TakeDecimal(level, negative, magnitude))
+      if (const std::optional<T> value = fromDecimal<T>(negative, magnitude)) return *value;
+    return readOtherNumber<T>(cursor, level, start);
+  }
+  // The rest of readNumber, apart so that the plain number's way stays short: the cursor is still at
+  // `start` when the text is no plain decimal number, and past the number when it is out of range.
+  template <class T>
+  [[gnu::noinline]] static T readOtherNumber(Cursor& cursor, int level, const char* start) {
+    if (cursor.Position() == start) return readLeaf<T>(cursor.Take(level));
     return readLeaf<T>({start, static_cast<std::size_t>(cursor.Position() - start)});
   }
 
@@ -650,7 +665,7 @@ class Parser {
     constexpr ValueKind kind = KindOf<T>;
     if constexpr (kind == ValueKind::Float) {
       if (magnitude > 9'999'999) return std::nullopt;  // seven digits are exact in a float
-      const float value = static_cast<float>(magnitude);
+      const float value = static_cast<float>(static_cast<uint32_t>(magnitude));
       return negative ? -value : value;
     } else if constexpr (kind == ValueKind::Bool) {
       const std::optional<int32_t> value = integerIn<int32_t>(negative, magnitude);
