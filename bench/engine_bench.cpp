@@ -6,6 +6,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/SceneLibrary.h"
 #include "engine/WorkerThread.h"
 
 namespace {
@@ -56,6 +57,15 @@ void BM_Load2000ObjectScene(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Load2000ObjectScene)->Unit(benchmark::kMillisecond);
+
+// Reading the first scene's data and its prefabs from the game's files, as a start does.
+void BM_ReadFirstSceneData(benchmark::State& state) {
+  for (auto _ : state) {
+    engine::SceneLibrary library(TOLVEX_ASSETS_DIR);
+    benchmark::DoNotOptimize(library.Scene("Splash").roots.size());
+  }
+}
+BENCHMARK(BM_ReadFirstSceneData)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,3 @@
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -11,6 +8,7 @@
 
 #include "core/Utf8Text.h"
 #include "core/Utilites.h"
+#include "platform/CryptoLibrary.h"
 
 namespace tolvex {
 
@@ -45,14 +43,15 @@ class KeyCache {
 
   static Key Derive(std::string_view keyText) {
     Key key{};
-    if (PKCS5_PBKDF2_HMAC(keyText.data(), static_cast<int>(keyText.size()), kSalt.data(), kSalt.size(), kKeyRounds,
-                          EVP_sha1(), static_cast<int>(key.size()), key.data()) != 1)
+    if (engine::Crypto().PKCS5_PBKDF2_HMAC(keyText.data(), static_cast<int>(keyText.size()), kSalt.data(), kSalt.size(),
+                                           kKeyRounds, engine::Crypto().EVP_sha1(), static_cast<int>(key.size()),
+                                           key.data()) != 1)
       throw std::runtime_error("key derivation failed");
     return key;
   }
 
   void Clear() {
-    for (auto& [text, key] : keys_) OPENSSL_cleanse(key.data(), key.size());
+    for (auto& [text, key] : keys_) engine::Crypto().OPENSSL_cleanse(key.data(), key.size());
     keys_.clear();
   }
 
@@ -67,12 +66,12 @@ Key DeriveKey(std::string_view keyText) {
 }
 
 struct CipherContextDeleter {
-  void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+  void operator()(EVP_CIPHER_CTX* ctx) const { engine::Crypto().EVP_CIPHER_CTX_free(ctx); }
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
 CipherContext NewContext() {
-  CipherContext ctx(EVP_CIPHER_CTX_new());
+  CipherContext ctx(engine::Crypto().EVP_CIPHER_CTX_new());
   if (!ctx) throw std::runtime_error("cannot create a cipher context");
   return ctx;
 }
@@ -86,8 +85,9 @@ void UpdateAll(EVP_CIPHER_CTX* ctx, bool encrypt, std::span<const uint8_t> in, s
   for (size_t pos = 0; pos < in.size(); pos += kChunk) {
     const int n = static_cast<int>(std::min(kChunk, in.size() - pos));
     int produced = 0;
-    const int ok = encrypt ? EVP_EncryptUpdate(ctx, out.data() + written, &produced, in.data() + pos, n)
-                           : EVP_DecryptUpdate(ctx, out.data() + written, &produced, in.data() + pos, n);
+    const int ok = encrypt
+                       ? engine::Crypto().EVP_EncryptUpdate(ctx, out.data() + written, &produced, in.data() + pos, n)
+                       : engine::Crypto().EVP_DecryptUpdate(ctx, out.data() + written, &produced, in.data() + pos, n);
     if (ok != 1) throw std::runtime_error("cipher update failed");
     written += static_cast<size_t>(produced);
   }
@@ -102,7 +102,7 @@ std::string Base64Encode(std::span<const uint8_t> bytes) {
   for (size_t pos = 0; pos < bytes.size(); pos += kChunk) {
     const size_t n = std::min(kChunk, bytes.size() - pos);
     buffer.resize((n + 2) / 3 * 4 + 1);
-    const int written = EVP_EncodeBlock(buffer.data(), bytes.data() + pos, static_cast<int>(n));
+    const int written = engine::Crypto().EVP_EncodeBlock(buffer.data(), bytes.data() + pos, static_cast<int>(n));
     out.append(reinterpret_cast<const char*>(buffer.data()), static_cast<size_t>(written));
   }
   return out;
@@ -158,8 +158,9 @@ std::span<const uint8_t> BytesOf(std::string_view text) {
 std::vector<uint8_t> Utilites::Encrypt(std::span<const uint8_t> value, std::string_view key) {
   Key derived = DeriveKey(key);
   CipherContext ctx = NewContext();
-  const int init = EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, derived.data(), kInitVector.data());
-  OPENSSL_cleanse(derived.data(), derived.size());
+  const int init = engine::Crypto().EVP_EncryptInit_ex(ctx.get(), engine::Crypto().EVP_aes_128_cbc(), nullptr,
+                                                       derived.data(), kInitVector.data());
+  engine::Crypto().OPENSSL_cleanse(derived.data(), derived.size());
   if (init != 1) throw std::runtime_error("cipher set-up failed");
 
   std::vector<uint8_t> out;
@@ -168,7 +169,8 @@ std::vector<uint8_t> Utilites::Encrypt(std::span<const uint8_t> value, std::stri
   const size_t written = out.size();
   out.resize(written + kBlockSize);
   int produced = 0;
-  if (EVP_EncryptFinal_ex(ctx.get(), out.data() + written, &produced) != 1) throw std::runtime_error("cipher failed");
+  if (engine::Crypto().EVP_EncryptFinal_ex(ctx.get(), out.data() + written, &produced) != 1)
+    throw std::runtime_error("cipher failed");
   out.resize(written + static_cast<size_t>(produced));
   return out;
 }
@@ -181,8 +183,9 @@ std::optional<std::vector<uint8_t>> Utilites::InternalDecrypt(std::span<const ui
   Key derived = DeriveKey(key);
   if (value.empty() || value.size() % kBlockSize != 0) return std::nullopt;
   CipherContext ctx = NewContext();
-  const int init = EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, derived.data(), kInitVector.data());
-  OPENSSL_cleanse(derived.data(), derived.size());
+  const int init = engine::Crypto().EVP_DecryptInit_ex(ctx.get(), engine::Crypto().EVP_aes_128_cbc(), nullptr,
+                                                       derived.data(), kInitVector.data());
+  engine::Crypto().OPENSSL_cleanse(derived.data(), derived.size());
   if (init != 1) throw std::runtime_error("cipher set-up failed");
 
   std::vector<uint8_t> out;
@@ -191,7 +194,7 @@ std::optional<std::vector<uint8_t>> Utilites::InternalDecrypt(std::span<const ui
   out.resize(written + kBlockSize);
   int produced = 0;
   // The final step fails exactly when the last block does not end in valid PKCS#7 padding.
-  if (EVP_DecryptFinal_ex(ctx.get(), out.data() + written, &produced) != 1) return std::nullopt;
+  if (engine::Crypto().EVP_DecryptFinal_ex(ctx.get(), out.data() + written, &produced) != 1) return std::nullopt;
   out.resize(written + static_cast<size_t>(produced));
   return out;
 }

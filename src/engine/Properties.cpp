@@ -1,7 +1,9 @@
 #include "engine/Properties.h"
 
 #include <yaml-cpp/eventhandler.h>
-#include <yaml-cpp/yaml.h>
+#include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/mark.h>
+#include <yaml-cpp/parser.h>
 
 #include <charconv>
 #include <sstream>
@@ -11,28 +13,19 @@ namespace engine {
 
 namespace {
 
-Properties fromYaml(const YAML::Node& node) {
-  switch (node.Type()) {
-    case YAML::NodeType::Scalar: return Properties::Scalar(node.Scalar());
-    case YAML::NodeType::Sequence: {
-      std::vector<Properties> items;
-      for (const auto& item : node) items.push_back(fromYaml(item));
-      return Properties::List(std::move(items));
-    }
-    case YAML::NodeType::Map: {
-      std::vector<std::pair<std::string, Properties>> fields;
-      for (const auto& kv : node) fields.emplace_back(kv.first.as<std::string>(), fromYaml(kv.second));
-      return Properties::Map(std::move(fields));
-    }
-    default: return Properties();
-  }
-}
-
-// Every use of an alias would be copied out whole, and a few lines of aliases of aliases grow to
-// gigabytes; no file of ours needs them, so they are refused before the text is loaded.
-class AliasRefusal : public YAML::EventHandler {
+// Builds the tree straight from the parser's events, in one pass over the text: no document tree of
+// the parser's own is built and walked, and aliases are refused where they appear.
+class TreeBuilder : public YAML::EventHandler {
  public:
-  explicit AliasRefusal(std::string_view text) : text_(text) {}
+  explicit TreeBuilder(std::string_view text) : text_(text) {}
+
+  Properties Take() {
+    if (!badKey_.empty()) throw std::runtime_error(badKey_);
+    return std::move(root_);
+  }
+
+  // Every use of an alias would be copied out whole, and a few lines of aliases of aliases grow to
+  // gigabytes; no file of ours needs them.
   void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {
     std::string name;
     if (mark.pos >= 0 && static_cast<std::size_t>(mark.pos) < text_.size()) {
@@ -44,15 +37,65 @@ class AliasRefusal : public YAML::EventHandler {
   }
   void OnDocumentStart(const YAML::Mark&) override {}
   void OnDocumentEnd() override {}
-  void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
-  void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override {}
-  void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
-  void OnSequenceEnd() override {}
-  void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
-  void OnMapEnd() override {}
+  void OnNull(const YAML::Mark& mark, YAML::anchor_t) override { add(Properties(), mark); }
+  void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t, const std::string& value) override {
+    add(Properties::Scalar(value), mark);
+  }
+  void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+    open_.push_back({false, mark, {}, {}, {}, false});
+  }
+  void OnSequenceEnd() override { close(); }
+  void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+    open_.push_back({true, mark, {}, {}, {}, false});
+  }
+  void OnMapEnd() override { close(); }
 
  private:
+  struct Open {
+    bool map;
+    YAML::Mark mark;
+    std::vector<Properties> items;
+    std::vector<std::pair<std::string, Properties>> fields;
+    std::string key;
+    bool hasKey;
+  };
+
+  void close() {
+    Open done = std::move(open_.back());
+    open_.pop_back();
+    add(done.map ? Properties::Map(std::move(done.fields)) : Properties::List(std::move(done.items)), done.mark);
+  }
+
+  void add(Properties node, const YAML::Mark& mark) {
+    if (open_.empty()) {
+      root_ = std::move(node);
+      return;
+    }
+    Open& parent = open_.back();
+    if (!parent.map) {
+      parent.items.push_back(std::move(node));
+    } else if (parent.hasKey) {
+      parent.fields.emplace_back(std::move(parent.key), std::move(node));
+      parent.hasKey = false;
+    } else {
+      parent.key = keyText(node, mark);
+      parent.hasKey = true;
+    }
+  }
+
+  // A key reads as its text and an empty key as "null"; a list or map as a key is refused once the
+  // whole text has been read, so a syntax error further on is still the one reported.
+  std::string keyText(const Properties& key, const YAML::Mark& mark) {
+    if (key.IsScalar()) return key.AsString();
+    if (key.IsNull()) return "null";
+    if (badKey_.empty()) badKey_ = YAML::TypedBadConversion<std::string>(mark).what();
+    return {};
+  }
+
   std::string_view text_;
+  std::vector<Open> open_;
+  Properties root_;
+  std::string badKey_;
 };
 
 const Properties& emptyNode() {
@@ -87,9 +130,9 @@ Properties Properties::ParseYaml(std::string_view text) {
   try {
     std::istringstream in{std::string(text)};
     YAML::Parser parser(in);
-    AliasRefusal refusal(text);
-    parser.HandleNextDocument(refusal);
-    return fromYaml(YAML::Load(std::string(text)));
+    TreeBuilder builder(text);
+    parser.HandleNextDocument(builder);
+    return builder.Take();
   } catch (const std::runtime_error& e) {  // the parser's exceptions too
     throw std::runtime_error(std::string("bad YAML: ") + e.what());
   }

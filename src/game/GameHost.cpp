@@ -7,6 +7,7 @@
 #include "core/HttpService.h"
 #include "engine/Engine.h"
 #include "platform/CurlHttpClient.h"
+#include "platform/OnDemandHttpClient.h"
 
 namespace tolvex {
 
@@ -15,7 +16,9 @@ GameHost::GameHost(engine::Engine& engine, const ConfigurationOptions& options, 
   GameConfiguration::Apply(options, engine.Scenes().AssetsDirectory());
   try {
     RegisterGameComponents();
-    HttpService::Install(http ? std::move(http) : std::make_shared<engine::CurlHttpClient>());
+    if (!http)
+      http = std::make_shared<engine::OnDemandHttpClient>([] { return std::make_shared<engine::CurlHttpClient>(); });
+    HttpService::Install(std::move(http));
   } catch (...) {
     GameConfiguration::Reset();
     throw;
