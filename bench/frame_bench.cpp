@@ -132,12 +132,15 @@ void BM_TutorialFrame(benchmark::State& state) {
   engine::Engine& eng = game.Engine();
   const std::uint64_t before = allocations.load();
   std::uint64_t frames = 0, allocating = 0;
+  trace.recording = true;
   for (auto _ : state) {
     const std::uint64_t start = allocations.load(std::memory_order_relaxed);
     eng.Step(1.0 / 60);
     allocating += allocations.load(std::memory_order_relaxed) != start;
     ++frames;
   }
+  trace.recording = false;
+  trace.Print();
   state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
   state.counters["allocating"] = static_cast<double>(allocating) / static_cast<double>(frames);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -32,6 +33,8 @@ class GameClient : public ServiceLocatorBase {
 
  private:
   static std::unique_ptr<GameClient> _instance;
+  // `_instance` once made, read without the lock: every frame asks for it.
+  static std::atomic<GameClient*> _published;
   static std::mutex _sync;
 };
 

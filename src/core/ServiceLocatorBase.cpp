@@ -3,12 +3,14 @@
 namespace tolvex {
 
 void ServiceLocatorBase::addEntry(ServiceId id, const std::shared_ptr<IService>& service,
-                                  std::shared_ptr<void> asInterface) {
+                                  std::shared_ptr<void> asInterface, Hooks hooks) {
   const std::string name = id.name();
   auto [it, added] = _services.try_emplace(id.key, Entry{name, std::move(asInterface)});
   if (!added) throw std::invalid_argument("A service is already registered under the interface " + name);
   _order.push_back(service);
   _orderNames.push_back(name);
+  if (hooks.update) _updating.push_back(service.get());
+  if (hooks.fixedUpdate) _fixedUpdating.push_back(service.get());
 }
 
 void* ServiceLocatorBase::ServiceOf(ServiceId id) const {
@@ -24,11 +26,11 @@ void ServiceLocatorBase::InitServices() {
 }
 
 void ServiceLocatorBase::Update() {
-  for (std::size_t i = 0; i < _order.size(); ++i) _order[i]->Update();
+  for (std::size_t i = 0; i < _updating.size(); ++i) _updating[i]->Update();
 }
 
 void ServiceLocatorBase::FixedUpdate() {
-  for (std::size_t i = 0; i < _order.size(); ++i) _order[i]->FixedUpdate();
+  for (std::size_t i = 0; i < _fixedUpdating.size(); ++i) _fixedUpdating[i]->FixedUpdate();
 }
 
 void ServiceLocatorBase::OnApplicationPause(bool pauseStatus) {

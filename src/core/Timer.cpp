@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "engine/Time.h"
-
 namespace tolvex {
 
 Timer::Timer(const OnTimerHandler& handler, TimerParameters parameters, float time, bool loop, bool unscale, int id,
@@ -17,17 +15,6 @@ Timer::Timer(const OnTimerHandler& handler, TimerParameters parameters, float ti
       _handler(handler),
       _parameters(std::move(parameters)),
       _isUnscale(unscale) {}
-
-bool Timer::CountDown(bool fixedStep) {
-  if (pause) return false;
-  float elapsed = 0;
-  if (fixedStep)
-    elapsed = _isUnscale ? engine::Time::FixedUnscaledDeltaTime() : engine::Time::FixedDeltaTime();
-  else
-    elapsed = _isUnscale ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime();
-  _currentTime -= elapsed;
-  return !(_currentTime > 0);
-}
 
 void Timer::Fire() {
   std::exception_ptr failure;

@@ -10,9 +10,13 @@ class Timer {
   Timer(const OnTimerHandler& handler, TimerParameters parameters, float time, bool loop, bool unscale, int id,
         int count, bool fixedTime);
 
-  // Counts the current frame (or fixed step) off the timer; true when that makes it due. A paused
-  // timer stands still.
-  bool CountDown(bool fixedStep);
+  // Counts one tick off the timer, `scaled` or `unscaled` seconds as the timer counts; true when that makes it
+  // due. A paused timer stands still.
+  bool CountDown(float scaled, float unscaled) {
+    if (pause) return false;
+    _currentTime -= _isUnscale ? unscaled : scaled;
+    return !(_currentTime > 0);
+  }
   // Calls the handler of a due timer, then restarts or finishes it. An error raised by the handler
   // reaches the caller after that, so a failing timer keeps its schedule instead of firing every tick.
   void Fire();

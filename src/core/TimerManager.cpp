@@ -6,6 +6,7 @@
 #include "core/GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "core/ErrorReport.h"
 
 namespace tolvex {
@@ -52,6 +53,7 @@ void TimerManager::THTimer(engine::WorkerContext& context) {
 void TimerManager::recordException(std::string text) {
   std::lock_guard lock(_exeptionGuard);
   exeption = std::move(text);
+  _hasExeption.store(true, std::memory_order_release);
 }
 
 engine::DateTime TimerManager::ServerTime() const {
@@ -94,12 +96,15 @@ void TimerManager::StopTimer(const OnTimerHandler& handler, int id) {
 }
 
 void TimerManager::Update() {
-  std::string failure;
-  {
-    std::lock_guard lock(_exeptionGuard);
-    failure.swap(exeption);
+  if (_hasExeption.load(std::memory_order_acquire)) {
+    std::string failure;
+    {
+      std::lock_guard lock(_exeptionGuard);
+      failure.swap(exeption);
+      _hasExeption.store(false, std::memory_order_relaxed);
+    }
+    if (!failure.empty()) ReportError("Exeption: " + failure);
   }
-  if (!failure.empty()) ReportError("Exeption: " + failure);
   walk(false);
 }
 
@@ -111,6 +116,9 @@ void TimerManager::FixedUpdate() {
 // From the last timer to the first, so that timers added by a handler wait for the next tick. A
 // handler may remove timers; once the list is shorter than the next position the walk ends.
 void TimerManager::walk(bool fixedWalk) {
+  if (_timers.empty()) return;
+  const float scaled = fixedWalk ? engine::Time::FixedDeltaTime() : engine::Time::DeltaTime();
+  const float unscaled = fixedWalk ? engine::Time::FixedUnscaledDeltaTime() : engine::Time::UnscaledDeltaTime();
   for (std::size_t position = _timers.size(); position-- > 0;) {
     if (position >= _timers.size()) return;
     Timer& counted = *_timers[position];
@@ -119,7 +127,7 @@ void TimerManager::walk(bool fixedWalk) {
       _timers.erase(_timers.begin() + static_cast<std::ptrdiff_t>(position));
       continue;
     }
-    if (!counted.CountDown(fixedWalk)) continue;
+    if (!counted.CountDown(scaled, unscaled)) continue;
     // Held for the call: the handler may stop its own timer. A failing handler must not end the walk
     // for the other timers; its timer has already been restarted or finished, so it keeps its schedule.
     const std::shared_ptr<Timer> timer = _timers[position];

@@ -56,6 +56,8 @@ class TimerManager : public ITimerManager, public IService {
   std::atomic<float> _time{0.0f};
   std::mutex _exeptionGuard;
   std::string exeption;
+  // Whether `exeption` holds one, read without the lock: the frame tick asks every frame.
+  std::atomic<bool> _hasExeption{false};
   std::atomic<bool> timerStop{false};
   const engine::TimeSpan _second = engine::TimeSpan::FromSeconds(1.0);
   engine::DateTime _serverTime;

@@ -386,8 +386,7 @@ void Engine::Step(double seconds) {
   ++time_.frameCount;
 
   Input::BeginFrame();  // touches fed between frames become this frame's input
-  const std::shared_ptr<const PollerList> pollers = pollers_;
-  for (const auto& [id, poll] : *pollers) poll();
+  runPollers();
   runStarts();
   runFixedSteps();
   forEachLive([](Component& c) { guarded(c, "Update", [&] { c.Update(); }); });
@@ -494,20 +493,43 @@ std::shared_ptr<WorkerThread> Engine::StartWorker(std::function<void(WorkerConte
   return worker;
 }
 
-int Engine::AddFramePoller(std::function<void()> poller) {
-  const int id = nextPoller_++;
-  writablePollers().emplace_back(id, std::move(poller));
+int Engine::AddFramePoller(std::function<void()> poller) { return addPoller({0, std::move(poller), nullptr}); }
+
+int Engine::AddFramePoller(std::shared_ptr<const void> object) { return addPoller({0, {}, std::move(object)}); }
+
+int Engine::addPoller(Poller poller) {
+  poller.id = nextPoller_++;
+  const int id = poller.id;
+  writablePollers().push_back(std::move(poller));
   return id;
 }
 
 void Engine::RemoveFramePoller(int id) {
   auto& pollers = writablePollers();
-  std::erase_if(pollers, [&](const auto& p) { return p.first == id; });
+  std::erase_if(pollers, [&](const auto& p) { return p.id == id; });
 }
 
 Engine::PollerList& Engine::writablePollers() {
-  if (pollers_.use_count() > 1) pollers_ = std::make_shared<PollerList>(*pollers_);
+  if (polling_ != nullptr && polling_ == pollers_.get()) {
+    retiredPollers_.push_back(pollers_);
+    pollers_ = std::make_shared<PollerList>(*pollers_);
+  }
   return *pollers_;
+}
+
+void Engine::runPollers() {
+  struct Running {
+    Engine& engine;
+    const PollerList* outer;
+    ~Running() {
+      engine.polling_ = outer;
+      if (outer == nullptr) engine.retiredPollers_.clear();
+    }
+  } running{*this, polling_};
+  const PollerList& pollers = *pollers_;
+  polling_ = &pollers;
+  for (const Poller& poller : pollers)
+    if (poller.poll) poller.poll();
 }
 
 // ---- routines ---------------------------------------------------------------------------------
@@ -562,21 +584,30 @@ void Engine::resume(std::size_t index, bool endPhase) {
   }
   r.frame = time_.frameCount;
   r.inEndPhase = endPhase;
+  if (promise.wait.kind == RoutineWait::Kind::EndOfFrame) endOfFrameWaiters_ = true;
   if (promise.wait.kind == RoutineWait::Kind::Seconds) r.resumeAt = time_.time + promise.wait.seconds;
   if (promise.wait.kind == RoutineWait::Kind::RealSeconds) r.resumeAt = time_.unscaledTime + promise.wait.seconds;
 }
 
 void Engine::resumeRoutines(bool endPhase) {
+  if (endPhase) {
+    if (!endOfFrameWaiters_) return;
+    endOfFrameWaiters_ = false;  // set again by each routine still waiting for it
+  }
   const std::size_t count = routines_.size();
   for (std::size_t i = 0; i < count; ++i) {
     RoutineEntry& r = routines_[i];
     if (r.stopped) continue;
-    auto host = r.host.lock();
-    if (!host || host->IsDestroyed()) {
+    // Hosts live and die on this thread: one not expired is still there.
+    if (r.host.expired() || r.hostRaw->IsDestroyed()) {
       r.stopped = true;
       continue;
     }
     const auto& wait = r.handle.promise().wait;
+    if (endPhase && wait.kind == RoutineWait::Kind::EndOfFrame && r.frame == time_.frameCount && r.inEndPhase) {
+      endOfFrameWaiters_ = true;
+      continue;
+    }
     bool due = false;
     switch (wait.kind) {
       case RoutineWait::Kind::EndOfFrame:

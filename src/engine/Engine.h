@@ -94,6 +94,8 @@ class Engine {
 
   // Work that platform services do on the main thread at the start of every frame.
   int AddFramePoller(std::function<void()> poller);
+  // Keeps `object` alive as long as the frame pollers are, in their order, with no frame work.
+  int AddFramePoller(std::shared_ptr<const void> object);
   void RemoveFramePoller(int id);
 
   const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots_; }
@@ -173,13 +175,24 @@ class Engine {
   std::vector<std::weak_ptr<Object>> destroyQueue_;
   std::vector<std::pair<std::weak_ptr<Object>, double>> delayedDestroys_;
   std::vector<RoutineEntry> routines_;
+  // Whether a routine may wait for the end of the frame; the end phase looks at the routines only then.
+  bool endOfFrameWaiters_ = false;
   RoutineId nextRoutine_ = 1;
   int building_ = 0;
 
-  // Shared with the frame that runs them; copied only when changed during that frame.
-  using PollerList = std::vector<std::pair<int, std::function<void()>>>;
+  // Copied only when changed while a frame runs them; the list that frame runs is kept until it is done.
+  struct Poller {
+    int id;
+    std::function<void()> poll;  // empty for a poller that only keeps `held`
+    std::shared_ptr<const void> held;
+  };
+  using PollerList = std::vector<Poller>;
+  int addPoller(Poller poller);
   std::shared_ptr<PollerList> pollers_ = std::make_shared<PollerList>();
+  const PollerList* polling_ = nullptr;
+  std::vector<std::shared_ptr<PollerList>> retiredPollers_;
   PollerList& writablePollers();
+  void runPollers();
   int nextPoller_ = 1;
   std::vector<std::weak_ptr<WorkerThread>> workers_;
 

@@ -18,9 +18,10 @@ class EngineScoped {
     if (auto existing = slot.lock()) return *existing;
     Engine& engine = Engine::Current();
     auto created = std::make_shared<T>();
-    engine.AddFramePoller([created] {
-      if constexpr (requires { created->OnFrame(); }) created->OnFrame();
-    });
+    if constexpr (requires { created->OnFrame(); })
+      engine.AddFramePoller([created] { created->OnFrame(); });
+    else
+      engine.AddFramePoller(std::shared_ptr<const void>(created));
     slot = created;
     return *created;
   }

@@ -37,13 +37,11 @@ void FileWriter::Drain() {
 
 std::vector<FileWriter::Failure> FileWriter::TakeFailures() {
   std::lock_guard lock(mutex_);
+  hasFailures_.store(false, std::memory_order_relaxed);
   return std::exchange(failures_, {});
 }
 
-bool FileWriter::HasFailures() const {
-  std::lock_guard lock(mutex_);
-  return !failures_.empty();
-}
+bool FileWriter::HasFailures() const { return hasFailures_.load(std::memory_order_acquire); }
 
 void FileWriter::run() {
   std::unique_lock lock(mutex_);
@@ -66,7 +64,10 @@ void FileWriter::run() {
     }
     lock.lock();
     busy_ = false;
-    if (!failure.empty()) failures_.push_back({std::move(job.path), std::move(failure)});
+    if (!failure.empty()) {
+      failures_.push_back({std::move(job.path), std::move(failure)});
+      hasFailures_.store(true, std::memory_order_release);
+    }
     changed_.notify_all();
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -50,6 +51,8 @@ class FileWriter {
   std::condition_variable changed_;
   std::deque<Job> queue_;
   std::vector<Failure> failures_;
+  // Whether `failures_` has any, read without the lock (the owner asks every frame).
+  std::atomic<bool> hasFailures_{false};
   bool busy_ = false;
   bool stop_ = false;
   std::thread thread_;

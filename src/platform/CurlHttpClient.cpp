@@ -45,6 +45,7 @@ struct CurlHttpClient::Shared {
   std::condition_variable finishedChanged;
   std::vector<std::unique_ptr<Transfer>> incoming;
   std::vector<std::unique_ptr<Transfer>> finished;  // with their outcome, or cancelled
+  std::atomic<bool> anyFinished{false};  // whether `finished` has any, read without the lock every frame
   std::vector<std::weak_ptr<Request>> open;  // main thread: every request not yet completed
   bool stop = false;
   CURLM* multi = nullptr;
@@ -245,7 +246,9 @@ void CurlHttpClient::send(Request& request, std::unique_ptr<Transfer> transfer) 
 }
 
 void CurlHttpClient::Poll() {
+  if (!shared_->anyFinished.load(std::memory_order_acquire)) return;
   std::lock_guard lock(shared_->mutex);
+  shared_->anyFinished.store(false, std::memory_order_relaxed);
   // In place, so that the lists keep their room and a frame allocates nothing.
   for (auto& transfer : shared_->finished) {
     const std::shared_ptr<Request> request = std::move(transfer->request);
@@ -269,6 +272,7 @@ void CurlHttpClient::run() {
     {
       std::lock_guard lock(s.mutex);
       s.finished.push_back(std::move(*it));
+      s.anyFinished.store(true, std::memory_order_release);
     }
     running.erase(it);
     s.finishedChanged.notify_all();

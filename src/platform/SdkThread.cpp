@@ -23,6 +23,7 @@ void SdkThread::Run(std::function<void()> work) {
   {
     std::lock_guard lock(mutex_);
     work_.push_back(std::move(work));
+    unfinished_.fetch_add(1, std::memory_order_relaxed);
   }
   changed_.notify_all();
 }
@@ -45,11 +46,13 @@ void SdkThread::run() {
     }
     lock.lock();
     busy_ = false;
+    unfinished_.fetch_sub(1, std::memory_order_release);
     changed_.notify_all();
   }
 }
 
 void SdkThread::waitIdle() {
+  if (unfinished_.load(std::memory_order_acquire) == 0) return;
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return stop_ || (work_.empty() && !busy_); });
 }
@@ -69,11 +72,14 @@ void SdkThread::OnFrame() {
 void SdkThread::Queue::Post(std::function<void()> callback) {
   std::lock_guard lock(mutex_);
   waiting_.push_back(std::move(callback));
+  any_.store(true, std::memory_order_release);
 }
 
 void SdkThread::Queue::Take(std::vector<std::function<void()>>& out) {
+  if (!any_.load(std::memory_order_acquire)) return;
   std::lock_guard lock(mutex_);
   if (!waiting_.empty()) out.swap(waiting_);
+  any_.store(false, std::memory_order_relaxed);
 }
 
 }  // namespace engine

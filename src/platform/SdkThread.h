@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -61,6 +62,8 @@ class SdkThread {
    private:
     std::mutex mutex_;
     std::vector<std::function<void()>> waiting_;
+    // Whether `waiting_` has any, read without the lock: every frame asks.
+    std::atomic<bool> any_{false};
   };
   void run();
   void waitIdle();
@@ -70,6 +73,8 @@ class SdkThread {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::function<void()>> work_;
+  // The work given and not yet done, read without the lock: every frame on virtual time waits for none.
+  std::atomic<std::size_t> unfinished_{0};
   bool busy_ = false;
   bool stop_ = false;
   std::thread thread_;

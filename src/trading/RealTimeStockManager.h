@@ -46,8 +46,6 @@ class RealTimeStockManager : public IRealTimeStockManager, public IService {
 
   // Subscribes to the player installations and echoes, then works out the trading hours.
   void Init() override;
-  void Update() override {}
-  void FixedUpdate() override {}
   void OnApplicationPause(bool) override {}
 
   // The trading hours as of the game clock: today's, or the next trading day's once today's have closed, moved

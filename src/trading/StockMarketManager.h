@@ -52,8 +52,6 @@ class StockMarketManager : public IStockMarketManager, public IService {
 
   // Subscribes to the player installations and echoes and to the game clock.
   void Init() override;
-  void Update() override {}
-  void FixedUpdate() override {}
   void OnApplicationPause(bool) override {}
 
   // The halt and the news break awaiting their echoes.

@@ -294,7 +294,8 @@ void TradeWheelManager::CheckAddClientBonusMessagesClients(const Player& p, engi
     int32_t eligible = 0;
     for (std::size_t i = 0; i < clientCount; ++i)
       if (p.clients[i].status == ClientStatus::OPENED && dayCounts[i] < 2) ++eligible;
-    const auto open = p.globalMassagesPack.GetMessagesPack(GlobalMessageType::CLIENT_MESSAGE);
+    // Read in place: the hourly check allocates nothing unless it adds a message.
+    const auto& open = p.globalMassagesPack.packOfClientMessages;
     std::vector<int32_t> added;
     int32_t passed = 0;
     if (open.size() <= 2) {

@@ -260,3 +260,19 @@ TEST_F(EngineTest, ReparentingCanKeepWorldPlacement) {
   other->SetParent(parent);
   EXPECT_FLOAT_EQ(other->transform().WorldRotationZ(), 90) << "without it the local placement is kept";
 }
+
+// A poller may take itself off and put another on while the frame runs the list: the frame goes on with the
+// list it began, the change counts from the next frame.
+TEST_F(EngineTest, PollersChangedDuringAFrameCountFromTheNext) {
+  std::vector<std::string> ran;
+  int self = 0;
+  self = eng->AddFramePoller([&] {
+    ran.push_back("self");
+    eng->RemoveFramePoller(self);
+    eng->AddFramePoller([&] { ran.push_back("added"); });
+  });
+  eng->AddFramePoller([&] { ran.push_back("other"); });
+  eng->Step(0.01);
+  eng->Step(0.01);
+  EXPECT_EQ(ran, (std::vector<std::string>{"self", "other", "other", "added"}));
+}

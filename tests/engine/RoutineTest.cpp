@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "EngineFixture.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
@@ -23,6 +26,12 @@ struct Host : engine::Component {
     log.push_back("after 0.05");
     co_await engine::WaitUntil([this] { return flag; });
     log.push_back("condition");
+  }
+  Routine EveryFrameEnd() {
+    for (;;) {
+      co_await engine::EndOfFrame();
+      log.push_back("end " + std::to_string(engine::Time::FrameCount()));
+    }
   }
   Routine Forever() {
     for (;;) {
@@ -79,4 +88,25 @@ TEST_F(EngineTest, RoutinesStopOnRequestAndEndWithTheirHost) {
   eng->Step(0.01);
   eng->Step(0.01);
   SUCCEED();
+}
+
+// Frames with no routine waiting for their end skip that phase; a wait begun in a late hook or at the end of the
+// previous frame must still be met.
+TEST_F(EngineTest, EndOfFrameWaitsAreMetInEveryFrameTheyAreMade) {
+  struct LateStarter : Host {
+    bool start = false;
+    void LateUpdate() override {
+      if (std::exchange(start, false)) StartRoutine(EveryFrameEnd());
+    }
+  };
+  GameObject* o = GameObject::Create("Host");
+  auto* h = o->AddComponent<LateStarter>();
+  eng->Step(0.01);
+  eng->Step(0.01);  // nothing waits: frame 2 has no end-of-frame step
+  h->log.clear();
+  h->start = true;
+  eng->Step(0.01);
+  eng->Step(0.01);
+  eng->Step(0.01);
+  EXPECT_EQ(h->log, (std::vector<std::string>{"update", "end 3", "update", "end 4", "update", "end 5"}));
 }
