@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -14,9 +17,27 @@
 #include "core/StorageData.h"
 #include "player/Player.h"
 
+// Heap allocations are counted, so the Player cases can report how many one text costs. The
+// library's own operator delete frees with free, which fits malloc here; the array and sized forms
+// go through these two.
+namespace {
+std::uint64_t allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+
 namespace {
 
 using tolvex::Parser;
+
+// The allocations per iteration since `before`, as the counter "allocs".
+void reportAllocations(benchmark::State& state, std::uint64_t before) {
+  state.counters["allocs"] = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+}
 
 // Shaped like the game's small sub-records: a count, a price, a name and a date.
 struct Holding {
@@ -76,11 +97,13 @@ void BM_PlayerRoundTrip(benchmark::State& state) {
   for (int i = 0; i < state.range(0); ++i)
     player.globalMassagesPack.packOfClientMessages.push_back(std::make_shared<tolvex::ClientMessage>(i % 5));
   std::size_t bytes = 0;
+  const std::uint64_t before = allocations;
   for (auto _ : state) {
     const std::string text = Parser::Parse(player);
     bytes = text.size();
     benchmark::DoNotOptimize(Parser::DeParse<tolvex::Player>(text));
   }
+  reportAllocations(state, before);
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_PlayerRoundTrip)->Arg(0)->Arg(99)->Unit(benchmark::kMicrosecond);
@@ -88,13 +111,17 @@ BENCHMARK(BM_PlayerRoundTrip)->Arg(0)->Arg(99)->Unit(benchmark::kMicrosecond);
 // Each half alone, for the default player.
 void BM_PlayerWrite(benchmark::State& state) {
   const tolvex::Player player = defaultPlayer();
+  const std::uint64_t before = allocations;
   for (auto _ : state) benchmark::DoNotOptimize(Parser::Parse(player));
+  reportAllocations(state, before);
 }
 BENCHMARK(BM_PlayerWrite)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayerRead(benchmark::State& state) {
   const std::string text = Parser::Parse(defaultPlayer());
+  const std::uint64_t before = allocations;
   for (auto _ : state) benchmark::DoNotOptimize(Parser::DeParse<tolvex::Player>(text));
+  reportAllocations(state, before);
 }
 BENCHMARK(BM_PlayerRead)->Unit(benchmark::kMicrosecond);
 

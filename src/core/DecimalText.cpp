@@ -1,6 +1,9 @@
 #include "core/DecimalText.h"
 
+#include <bit>
 #include <charconv>
+#include <cstring>
+#include <iterator>
 #include <cmath>
 #include <stdexcept>
 #include <system_error>
@@ -45,7 +48,7 @@ bool IncrementDigits(std::string& digits) {
 // Places the decimal point into significant digits d1 d2 ... of the value d1.d2... x 10^exponent.
 void SplitAtPoint(const std::string& digits, int exponent, std::string& whole, std::string& fraction) {
   if (exponent < 0) {
-    whole = "0";
+    whole.assign(1, '0');
     fraction = std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
     return;
   }
@@ -156,64 +159,124 @@ std::string DecimalText::Padded(uint64_t value, int width) {
   return digits;
 }
 
-// The general form with at most 7 significant digits, always with "." as the decimal point: plain
-// from 0.0001 to below 10,000,000 in magnitude, otherwise d.ddddddE+XX.
 std::string DecimalText::General(float value) {
-  std::string out;
-  if (std::isnan(value)) {
-    return "NaN";
-  }
-  if (std::isinf(value)) {
-    return value < 0 ? "-Infinity" : "Infinity";
-  }
-  if (value == 0) {
-    return "0";
-  }
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
-  std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));  // [-]d.dddddde±XX
-  if (scientific.front() == '-') {
-    out += '-';
-    scientific.remove_prefix(1);
-  }
-  const std::size_t e = scientific.find('e');
-  std::string digits(1, scientific[0]);
-  digits.append(scientific.substr(2, e - 2));
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  const std::string_view exponentText = scientific.substr(e + 1);
-  int exponent = 0;
-  std::from_chars(exponentText.data() + 1, exponentText.data() + exponentText.size(), exponent);
-  if (exponentText[0] == '-') exponent = -exponent;
+  char text[GeneralLongest];
+  return std::string(text, WriteGeneral(value, text));
+}
 
+namespace {
+
+// 5^k for the decimal scales of the plain range.
+constexpr uint64_t kPowersOfFive[] = {1,        5,         25,         125,         625,
+                                      3125,     15625,     78125,      390625,      1953125,
+                                      9765625,  48828125,  244140625,  1220703125,  6103515625};
+
+// The seven significant digits of a positive normal float from about 10^-5 to 10^7, rounded as
+// std::to_chars rounds them (from the exact binary value, an exact half to the even digit), and the
+// decimal exponent of the first; false for any other value. value * 10^k is m * 5^k * 2^(e + k),
+// which 64 bits hold exactly, so the rounding needs no wider arithmetic.
+bool SevenDigits(float positive, uint32_t& digits, int& exponent) {
+  const uint32_t bits = std::bit_cast<uint32_t>(positive);
+  const int binaryExponent = static_cast<int>(bits >> 23) - 127;  // the value is in [2^e, 2^(e+1))
+  if (binaryExponent < -17 || binaryExponent > 23) return false;
+  const uint64_t mantissa = (bits & 0x7FFFFFu) | 0x800000u;  // value = mantissa * 2^(e - 23)
+  // value * 10^k as a whole part and whether the rest rounds it up.
+  struct Scaled {
+    uint64_t whole = 0;
+    bool up = false;
+  };
+  const auto scaled = [&](int k) {
+    const uint64_t product = mantissa * kPowersOfFive[k];
+    const int shift = binaryExponent - 23 + k;
+    if (shift >= 0) return Scaled{product << shift, false};
+    const uint64_t whole = product >> -shift;
+    const uint64_t rest = product & ((uint64_t{1} << -shift) - 1);
+    const uint64_t half = uint64_t{1} << (-shift - 1);
+    return Scaled{whole, rest > half || (rest == half && (whole & 1) != 0)};
+  };
+  // 6 - floor(log10 2^e): the first digit's exponent is that or one more.
+  int k = 6 - ((binaryExponent * 1233) >> 12);
+  Scaled n = scaled(k);
+  while (n.whole < 1'000'000 && k + 1 < static_cast<int>(std::size(kPowersOfFive))) n = scaled(++k);
+  while (n.whole >= 10'000'000 && k > 0) n = scaled(--k);
+  if (n.whole < 1'000'000 || n.whole >= 10'000'000) return false;
+  uint64_t rounded = n.whole + (n.up ? 1 : 0);
+  if (rounded == 10'000'000) {  // 9999999.5 and up: the carry adds a digit
+    rounded = 1'000'000;
+    --k;
+  }
+  digits = static_cast<uint32_t>(rounded);
+  exponent = 6 - k;
+  return true;
+}
+
+// Appends `text` at `out`.
+char* Put(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+// The general form of the significant digits `digits` (no trailing zeros) and the exponent of the
+// first, as General writes it.
+char* GeneralOfDigits(char* out, std::string_view digits, int exponent) {
   if (exponent >= -4 && exponent < 7) {
     if (exponent < 0) {
-      out += "0.";
-      out.append(static_cast<std::size_t>(-exponent - 1), '0');
-      out += digits;
-      return out;
+      out = Put(out, "0.");
+      out = static_cast<char*>(std::memset(out, '0', static_cast<std::size_t>(-exponent - 1))) + (-exponent - 1);
+      return Put(out, digits);
     }
     const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
     if (digits.size() <= integerDigits) {
-      out += digits;
-      out.append(integerDigits - digits.size(), '0');
-    } else {
-      out.append(digits, 0, integerDigits);
-      out += '.';
-      out.append(digits, integerDigits);
+      out = Put(out, digits);
+      const std::size_t zeros = integerDigits - digits.size();
+      return static_cast<char*>(std::memset(out, '0', zeros)) + zeros;
     }
-    return out;
+    out = Put(out, digits.substr(0, integerDigits));
+    *out++ = '.';
+    return Put(out, digits.substr(integerDigits));
   }
-  out += digits[0];
+  *out++ = digits[0];
   if (digits.size() > 1) {
-    out += '.';
-    out.append(digits, 1);
+    *out++ = '.';
+    out = Put(out, digits.substr(1));
   }
-  out += 'E';
-  out += exponent < 0 ? '-' : '+';
+  *out++ = 'E';
+  *out++ = exponent < 0 ? '-' : '+';
   const int magnitude = exponent < 0 ? -exponent : exponent;
-  if (magnitude < 10) out += '0';
-  out += std::to_string(magnitude);
-  return out;
+  if (magnitude < 10) *out++ = '0';
+  return std::to_chars(out, out + 4, magnitude).ptr;
+}
+
+}  // namespace
+
+// The general form with at most 7 significant digits, always with "." as the decimal point: plain
+// from 0.0001 to below 10,000,000 in magnitude, otherwise d.ddddddE+XX.
+char* DecimalText::WriteGeneral(float value, char* out) {
+  if (std::isnan(value)) return Put(out, "NaN");
+  if (std::isinf(value)) return Put(out, value < 0 ? "-Infinity" : "Infinity");
+  if (value == 0) return Put(out, "0");
+  if (value < 0) *out++ = '-';
+  const float magnitude = std::fabs(value);
+  uint32_t sevenDigits = 0;
+  int exponent = 0;
+  char digits[8];
+  std::size_t count = 0;
+  if (SevenDigits(magnitude, sevenDigits, exponent)) {
+    WriteUnsigned(sevenDigits, digits);
+    count = 7;
+  } else {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 6);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));  // d.dddddde±XX
+    const std::size_t e = scientific.find('e');
+    digits[count++] = scientific[0];
+    for (std::size_t i = 2; i < e; ++i) digits[count++] = scientific[i];
+    const std::string_view exponentText = scientific.substr(e + 1);
+    std::from_chars(exponentText.data() + 1, exponentText.data() + exponentText.size(), exponent);
+    if (exponentText[0] == '-') exponent = -exponent;
+  }
+  while (count > 1 && digits[count - 1] == '0') --count;
+  return GeneralOfDigits(out, std::string_view(digits, count), exponent);
 }
 
 }  // namespace tolvex

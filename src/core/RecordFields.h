@@ -121,10 +121,12 @@ void visitWritten(const Field& field, Fn& fn) {
 }
 }  // namespace fields_detail
 
-// Calls fn(field) for each member that the text holds, in text order.
+// Calls fn(field) for each member that the text holds, in text order. The table is made once, not
+// at each call.
 template <SerializableRecord R, class Fn>
 void ForEachWrittenField(Fn&& fn) {
-  std::apply([&](const auto&... field) { (fields_detail::visitWritten(field, fn), ...); }, R::Fields());
+  static const auto fields = R::Fields();
+  std::apply([&](const auto&... field) { (fields_detail::visitWritten(field, fn), ...); }, fields);
 }
 
 }  // namespace tolvex

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -45,18 +46,36 @@ bool parseDecimal(std::string_view t, bool& negative, uint64_t& magnitude) {
   return true;
 }
 
-// The float of a plain integer text of up to seven digits, which a float holds exactly, as the
-// general reading would give it; none for any other text.
-std::optional<float> shortInteger(std::string_view t) {
+// The float of a plain decimal text ("-12.5", digits with an optional sign and fraction) whose digits,
+// the point left out, make a whole number that a float holds exactly and that has at most ten fraction
+// digits: the one division by an exact power of ten rounds as the general reading does. None for any
+// other text.
+std::optional<float> plainDecimal(std::string_view t) {
+  constexpr uint32_t kExact = uint32_t{1} << 24;
+  static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
   const bool negative = !t.empty() && t[0] == '-';
   if (negative) t.remove_prefix(1);
-  if (t.empty() || t.size() > 7) return std::nullopt;
-  int32_t value = 0;
-  for (const char c : t) {
-    if (!isDigit(c)) return std::nullopt;
-    value = value * 10 + (c - '0');
+  std::size_t pos = 0;
+  uint32_t value = 0;
+  const auto digits = [&] {
+    const std::size_t start = pos;
+    for (; pos < t.size() && isDigit(t[pos]); ++pos) {
+      value = value * 10 + static_cast<uint32_t>(t[pos] - '0');
+      if (value > kExact) return false;
+    }
+    return pos > start;
+  };
+  if (!digits()) return std::nullopt;
+  std::size_t fractionDigits = 0;
+  if (pos < t.size() && t[pos] == '.') {
+    const std::size_t point = ++pos;
+    if (!digits()) return std::nullopt;
+    fractionDigits = pos - point;
+    if (fractionDigits >= std::size(kPowersOfTen)) return std::nullopt;
   }
-  return negative ? -static_cast<float>(value) : static_cast<float>(value);
+  if (pos != t.size()) return std::nullopt;
+  const float magnitude = static_cast<float>(value) / kPowersOfTen[fractionDigits];
+  return negative ? -magnitude : magnitude;
 }
 
 uint8_t channelByte(float channel) {
@@ -112,7 +131,7 @@ uint64_t Parser::DeParseULong(std::string_view text) {
 // never fifteen, and "1,234.5" fails rather than becoming some other amount of money.
 float Parser::DeParseFloat(std::string_view text) {
   const std::string_view trimmed = trim(text);
-  if (const std::optional<float> whole = shortInteger(trimmed)) return *whole;
+  if (const std::optional<float> plain = plainDecimal(trimmed)) return *plain;
   // A number text is short; a longer one is copied to the heap only to be refused or read the same way.
   char local[64];
   std::string longer;
@@ -209,7 +228,7 @@ void Parser::writeFloat(Writer& out, float value) {
     out.PutInteger(static_cast<int32_t>(value));
     return;
   }
-  out.Put(DecimalText::General(value));
+  out.PutFloat(value);
 }
 
 void Parser::writeTimeSpan(Writer& out, engine::TimeSpan value) {

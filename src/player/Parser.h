@@ -20,6 +20,7 @@
 #include "engine/Color.h"
 #include "engine/DateTime.h"
 #include "engine/TimeSpan.h"
+#include "core/DecimalText.h"
 #include "core/EnumNames.h"
 #include "core/TextSeparators.h"
 #include "player/ParserError.h"
@@ -29,15 +30,16 @@
 namespace tolvex {
 
 namespace detail {
-// The index of the serializer separator E2 xx yy as [xx - 0x98][yy - 0x80], or -1 for none.
-using ParserSeparatorTable = std::array<std::array<signed char, 64>, 8>;
+// The index of the three-byte serializer separator E2 xx yy by its last byte yy, or -1 for none: no
+// two of them end in the same byte.
+using ParserSeparatorTable = std::array<signed char, 256>;
 constexpr ParserSeparatorTable makeParserSeparatorTable() {
   ParserSeparatorTable table{};
-  for (auto& row : table) row.fill(-1);
+  table.fill(-1);
   for (std::size_t index = 0; index + 1 < kParserSeparators.size(); ++index) {
-    const std::string_view separator = kParserSeparators[index];
-    table[static_cast<unsigned char>(separator[1]) - 0x98u][static_cast<unsigned char>(separator[2]) - 0x80u] =
-        static_cast<signed char>(index);
+    signed char& entry = table[static_cast<unsigned char>(kParserSeparators[index][2])];
+    if (entry >= 0) throw "two serializer separators end in the same byte";
+    entry = static_cast<signed char>(index);
   }
   return table;
 }
@@ -87,15 +89,11 @@ class Parser {
   template <class T>
   static std::string Parse(const T& value, int level = TopLevel) {
     requireLevel(level);
-    // Texts of one type are much alike in length: start at the longest one written so far.
-    static thread_local std::size_t longest = 0;
-    std::string text;
-    {
-      Writer out(text, longest);
-      write(out, value, level);
-    }
-    if (text.size() > longest) longest = text.size();
-    return text;
+    // Written in a buffer the thread keeps, whose room needs no clearing, and copied out at its length.
+    ScratchText scratch;
+    Writer out(scratch.Text(), Writer::Reuse{});
+    write(out, value, level);
+    return std::string(scratch.Text().data(), out.Written());
   }
   // A parameter that is null and of no particular type: logged, and written "null".
   static std::string Parse(std::nullptr_t, int level = TopLevel);
@@ -202,16 +200,30 @@ class Parser {
   // check for room and no terminator; the text is cut to what was written when the writer goes.
   class Writer {
    public:
-    // The text keeps what it holds; room for `expected` more bytes is made at once.
-    explicit Writer(std::string& text, std::size_t expected = 0) : text_(text) {
+    // The text keeps what it holds; what is written is appended.
+    explicit Writer(std::string& text) : text_(text) {
       const std::size_t used = text_.size();
-      text_.resize(std::max(text_.capacity(), used + expected));
+      text_.resize(text_.capacity());
       at_ = text_.data() + used;
       end_ = text_.data() + text_.size();
     }
-    ~Writer() { text_.resize(static_cast<std::size_t>(at_ - text_.data())); }
+    // Writes `storage` over from its start, all of it taken as room; it keeps its size when the writer
+    // goes, so the next writer finds the room already made.
+    struct Reuse {};
+    Writer(std::string& storage, Reuse) : text_(storage), cut_(false) {
+      constexpr std::size_t kFirstRoom = 1024;
+      if (text_.size() < kFirstRoom) text_.resize(kFirstRoom);
+      at_ = text_.data();
+      end_ = text_.data() + text_.size();
+    }
+    ~Writer() {
+      if (cut_) text_.resize(Written());
+    }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
+
+    // The bytes written into the storage, those it held before included.
+    std::size_t Written() const { return static_cast<std::size_t>(at_ - text_.data()); }
 
     void Put(char c) {
       room(1);
@@ -234,20 +246,38 @@ class Parser {
     }
     template <class I>
     void PutInteger(I value) {
+      if (static_cast<std::make_unsigned_t<I>>(value) < 10) return Put(static_cast<char>('0' + value));
       constexpr std::ptrdiff_t kLongest = 21;  // 20 digits and a sign
       if (end_ - at_ >= kLongest) {
-        at_ = std::to_chars(at_, at_ + kLongest, value).ptr;
+        at_ = putInteger(at_, value);
         return;
       }
       // Near the end of the room: a text that a number still fits grows no further for it.
       char digits[kLongest];
-      const char* const last = std::to_chars(digits, digits + kLongest, value).ptr;
+      const char* const last = putInteger(digits, value);
       Put(std::string_view(digits, static_cast<std::size_t>(last - digits)));
+    }
+    void PutFloat(float value) {
+      room(DecimalText::GeneralLongest);
+      at_ = DecimalText::WriteGeneral(value, at_);
     }
 
    private:
     void room(std::size_t bytes) {
       if (static_cast<std::size_t>(end_ - at_) < bytes) grow(bytes);
+    }
+    // The digits of `value` at `out`, which has room for 21 bytes.
+    template <class I>
+    static char* putInteger(char* out, I value) {
+      using U = std::make_unsigned_t<I>;
+      U magnitude = static_cast<U>(value);
+      if constexpr (std::is_signed_v<I>) {
+        if (value < 0) {
+          *out++ = '-';
+          magnitude = static_cast<U>(0 - magnitude);
+        }
+      }
+      return DecimalText::WriteUnsigned(magnitude, out);
     }
     void grow(std::size_t bytes) {
       const std::size_t used = static_cast<std::size_t>(at_ - text_.data());
@@ -257,8 +287,38 @@ class Parser {
     }
 
     std::string& text_;
+    bool cut_ = true;
     char* at_ = nullptr;
     char* end_ = nullptr;
+  };
+
+  // The thread's buffer for Parse, lent to one writer at a time: a text written while another is
+  // being written (a property getter that writes one of its own) gets a buffer of its own.
+  class ScratchText {
+   public:
+    ScratchText() : lent_(!shared().inUse), text_(lent_ ? shared().text : own_) { shared().inUse |= lent_; }
+    ~ScratchText() {
+      if (!lent_) return;
+      shared().inUse = false;
+      constexpr std::size_t kKept = 256 * 1024;  // a rare large text does not hold its room for good
+      if (text_.size() > kKept) std::string().swap(text_);
+    }
+    ScratchText(const ScratchText&) = delete;
+    ScratchText& operator=(const ScratchText&) = delete;
+    std::string& Text() { return text_; }
+
+   private:
+    struct Shared {
+      std::string text;
+      bool inUse = false;
+    };
+    static Shared& shared() {
+      static thread_local Shared buffer;
+      return buffer;
+    }
+    bool lent_;
+    std::string own_;
+    std::string& text_;
   };
 
   template <class T>
@@ -372,6 +432,12 @@ class Parser {
     bool Empty(int level) const { return endsAt(at_, level); }
     // True, and past it, when the separator of `index` starts here.
     [[gnu::always_inline]] bool TakeSeparator(int index) {
+      if (static_cast<unsigned>(index) < static_cast<unsigned>(kThreeByteCount)) {  // its three bytes, compared at once
+        const std::array<char, 3>& bytes = detail::kParserSeparatorBytes[static_cast<std::size_t>(index)].bytes;
+        if (end_ - at_ < 3 || at_[0] != bytes[0] || at_[1] != bytes[1] || at_[2] != bytes[2]) return false;
+        at_ += 3;
+        return true;
+      }
       if (separatorAt(at_) != index) return false;
       at_ += splitChars[static_cast<std::size_t>(index)].size();
       return true;
@@ -381,12 +447,24 @@ class Parser {
     // no search for its end first; any other text leaves the cursor where it was.
     [[gnu::always_inline]] bool TakeDecimal(int level, bool& negative, uint64_t& magnitude) {
       constexpr std::ptrdiff_t kSafeDigits = 19;
+      // A single digit, the most common number of all, first.
+      if (at_ < end_ && isDigit(*at_) && endsAt(at_ + 1, level)) {
+        negative = false;
+        magnitude = static_cast<unsigned char>(*at_) - static_cast<unsigned>('0');
+        ++at_;
+        return true;
+      }
       const char* p = at_;
       negative = p < end_ && *p == '-';
       if (negative) ++p;
       const char* const digits = p;
-      const char* const last = digits + std::min(end_ - digits, kSafeDigits);
       uint64_t value = 0;
+      // Eight digits at a time while eight bytes are left: a date's 18 digits take two words and two
+      // bytes. Most numbers are short, which the eighth byte tells at once.
+      for (int words = 0; words < 2 && end_ - p >= 8 && isDigit(p[7]) && DecimalText::IsEightDigits(p);
+           ++words, p += 8)
+        value = value * 100'000'000 + DecimalText::ReadEightDigits(p);
+      const char* const last = p + std::min(end_ - p, kSafeDigits - (p - digits));
       for (; p < last; ++p) {
         const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
         if (digit > 9) break;
@@ -398,32 +476,53 @@ class Parser {
       return true;
     }
     const char* Position() const { return at_; }
+    static bool isDigit(char c) { return static_cast<unsigned char>(c) - static_cast<unsigned>('0') <= 9; }
+
+    // A cursor for the parts of the composite at `level` that starts here. At the level just below
+    // the top, the composite ends only at its own separator, found in one search: the new cursor
+    // covers the composite alone, with it as its top, so each part again ends at a single separator,
+    // and `parts` (when asked) is their number. Elsewhere it is this cursor as it is. Leave takes
+    // this cursor to where the other ended, the end of the composite.
+    Cursor Enter(int level, std::size_t* parts = nullptr) const {
+      if (level != top_ + 1 || level + 1 >= kThreeByteCount) return *this;
+      const char* const end = endOf(level);
+      if (parts != nullptr) *parts = 1 + count(splitChars[static_cast<std::size_t>(level) + 1], at_, end);
+      return Cursor(at_, end, level);
+    }
+    void Leave(const Cursor& inner) { at_ = inner.at_; }
 
    private:
-    // Every separator but the last is three bytes, E2 98 xx to E2 9D xx, whose last two bytes pick
-    // it; the last is DF B7. Bytes are compared one by one: a call to compare three costs more.
+    Cursor(const char* at, const char* end, int top) : at_(at), end_(end), top_(top) {}
+
+    // The occurrences of a three-byte separator from `from` to `to`, found by its last byte.
+    static std::size_t count(std::string_view separator, const char* from, const char* to) {
+      std::size_t found = 0;
+      for (const char* p = from + 2; p < to; ++p) {
+        p = static_cast<const char*>(std::memchr(p, separator[2], static_cast<std::size_t>(to - p)));
+        if (p == nullptr) break;
+        if (p[-2] == separator[0] && p[-1] == separator[1]) ++found;
+      }
+      return found;
+    }
+
+    // Every separator but the last is three bytes, E2 xx yy, whose last byte picks it; the last is
+    // DF B7. Bytes are compared one by one: a call to compare three costs more.
     static constexpr unsigned char kLead = 0xE2;
-    static constexpr unsigned char kFirstSecond = 0x98;
     static constexpr int kThreeByteCount = static_cast<int>(splitChars.size()) - 1;
-    static constexpr const auto& kIndex = detail::kParserSeparatorIndex;
 
     // The index of the separator that starts at `p`, or -1.
     [[gnu::always_inline]] int separatorAt(const char* p) const {
       const std::ptrdiff_t left = end_ - p;
       if (left < 2) return -1;
       const auto first = static_cast<unsigned char>(p[0]);
-      const auto second = static_cast<unsigned char>(p[1]);
       if (first == kLead) {
         if (left < 3) return -1;
-        const auto third = static_cast<unsigned char>(p[2]);
-        const unsigned row = second - kFirstSecond;
-        const unsigned column = third - 0x80u;
-        return row < kIndex.size() && column < 64 ? kIndex[row][column] : -1;
+        const int index = detail::kParserSeparatorIndex[static_cast<unsigned char>(p[2])];
+        return index >= 0 && p[1] == detail::kParserSeparatorBytes[static_cast<std::size_t>(index)].bytes[1] ? index
+                                                                                                              : -1;
       }
       const std::string_view last = splitChars.back();
-      return first == static_cast<unsigned char>(last[0]) && second == static_cast<unsigned char>(last[1])
-                 ? kThreeByteCount
-                 : -1;
+      return first == static_cast<unsigned char>(last[0]) && p[1] == last[1] ? kThreeByteCount : -1;
     }
     [[gnu::always_inline]] bool endsAt(const char* p, int level) const {
       if (p == end_) return true;
@@ -437,24 +536,26 @@ class Parser {
           if (static_cast<unsigned char>(*p) >= 0xDF && endsAt(p, level)) return p;
         return end_;
       }
+      // Most values are short: their first bytes are looked at one by one, and memchr, whose call
+      // costs more than a few bytes, only goes over the rest of a longer one.
+      constexpr std::ptrdiff_t kShort = 16;
+      const char* const near = at_ + std::min(end_ - at_, kShort);
       if (level == top_ + 1) {
-        // One separator ends the value: its last byte, which no other separator ends in, is looked
-        // for, so the deeper separators inside a long text member are passed over at memchr's pace.
+        // One separator ends the value: past the first bytes, its last byte, which no other
+        // separator ends in, is looked for, so the deeper separators inside a long text member are
+        // passed over at memchr's pace.
         const std::string_view separator = splitChars[static_cast<std::size_t>(level)];
-        const std::size_t width = separator.size();
-        if (static_cast<std::size_t>(end_ - at_) < width) return end_;
-        for (const char* p = at_ + width - 1; p < end_; ++p) {
+        constexpr std::size_t width = 3;
+        for (const char* p = at_; p < near; ++p)
+          if (*p == separator[0] && end_ - p >= 3 && p[1] == separator[1] && p[2] == separator[2]) return p;
+        if (static_cast<std::size_t>(end_ - near) < width) return end_;
+        for (const char* p = near + width - 1; p < end_; ++p) {
           p = static_cast<const char*>(std::memchr(p, separator[width - 1], static_cast<std::size_t>(end_ - p)));
           if (p == nullptr) return end_;
-          if (p[1 - static_cast<std::ptrdiff_t>(width)] == separator[0] && (width == 2 || p[-1] == separator[1]))
-            return p + 1 - width;
+          if (p[-2] == separator[0] && p[-1] == separator[1]) return p + 1 - width;
         }
         return end_;
       }
-      // Most values here are short: their first bytes are looked at one by one, and memchr, whose
-      // call costs more than a few bytes, only goes over the rest of a longer one.
-      constexpr std::ptrdiff_t kShort = 16;
-      const char* const near = at_ + std::min(end_ - at_, kShort);
       for (const char* p = at_; p < near; ++p)
         if (static_cast<unsigned char>(*p) == kLead && endsAt(p, level)) return p;
       for (const char* p = near; p < end_; ++p) {
@@ -545,8 +646,15 @@ class Parser {
     const char* const start = cursor.Position();
     bool negative = false;
     uint64_t magnitude = 0;
-    if (!cursor.TakeDecimal(level, negative, magnitude)) return readLeaf<T>(cursor.Take(level));
-    if (const std::optional<T> value = fromDecimal<T>(negative, magnitude)) return *value;
+    if (cursor.TakeDecimal(level, negative, magnitude))
+      if (const std::optional<T> value = fromDecimal<T>(negative, magnitude)) return *value;
+    return readOtherNumber<T>(cursor, level, start);
+  }
+  // The rest of readNumber, apart so that the plain number's way stays short: the cursor is still at
+  // `start` when the text is no plain decimal number, and past the number when it is out of range.
+  template <class T>
+  [[gnu::noinline]] static T readOtherNumber(Cursor& cursor, int level, const char* start) {
+    if (cursor.Position() == start) return readLeaf<T>(cursor.Take(level));
     return readLeaf<T>({start, static_cast<std::size_t>(cursor.Position() - start)});
   }
 
@@ -557,7 +665,7 @@ class Parser {
     constexpr ValueKind kind = KindOf<T>;
     if constexpr (kind == ValueKind::Float) {
       if (magnitude > 9'999'999) return std::nullopt;  // seven digits are exact in a float
-      const float value = static_cast<float>(magnitude);
+      const float value = static_cast<float>(static_cast<uint32_t>(magnitude));
       return negative ? -value : value;
     } else if constexpr (kind == ValueKind::Bool) {
       const std::optional<int32_t> value = integerIn<int32_t>(negative, magnitude);
@@ -634,12 +742,16 @@ class Parser {
       list.push_back(read<T>(null, level + 1));
       return true;
     }
+    std::size_t parts = 0;
+    Cursor elements = cursor.Enter(level, &parts);
+    list.reserve(parts);
     do {
       if constexpr (std::is_same_v<T, bool>)  // no reference to an element of this one
-        list.push_back(read<T>(cursor, level + 1));
+        list.push_back(read<T>(elements, level + 1));
       else
-        readInto(cursor, level + 1, list.emplace_back());
-    } while (cursor.TakeSeparator(level + 1));
+        readInto(elements, level + 1, list.emplace_back());
+    } while (elements.TakeSeparator(level + 1));
+    cursor.Leave(elements);
     return true;
   }
 

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
 #include "core/DecimalText.h"
 
 using tolvex::DecimalText;
@@ -43,6 +49,32 @@ TEST(DecimalText, Grouping) {
   EXPECT_EQ(DecimalText::Grouped("999", ","), "999");
   EXPECT_EQ(DecimalText::Padded(5, 3), "005");
   EXPECT_EQ(DecimalText::Padded(1234, 3), "1234");
+}
+
+// The C library's "%.7G" is the same seven-digit general form for every finite non-zero value, so it
+// checks the digits and their rounding (an exact half goes to the even digit) across the whole range.
+TEST(DecimalText, GeneralIsTheSevenDigitGeneralForm) {
+  const auto reference = [](float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
+    return std::string(text);
+  };
+  for (const float value : {1234567.5f, 1234568.5f, 9999999.5f, 999999.94f, 0.5f, 0.00009999995f, 0.0001f,
+                            9999999.0f, 1e-5f, 16777215.0f, 0.1f, 3.0e-45f})
+    EXPECT_EQ(DecimalText::General(value), reference(value)) << value;
+  for (uint64_t bits = 1; bits < (uint64_t{1} << 32); bits += 65'521) {
+    const float value = std::bit_cast<float>(static_cast<uint32_t>(bits));
+    if (std::isfinite(value) && value != 0) ASSERT_EQ(DecimalText::General(value), reference(value)) << bits;
+  }
+}
+
+TEST(DecimalText, UnsignedDigits) {
+  for (const uint64_t value : {uint64_t{0}, uint64_t{7}, uint64_t{10}, uint64_t{99'999'999}, uint64_t{100'000'000},
+                               uint64_t{639'090'808'130'000'000}, uint64_t{10'000'000'000'000'000},
+                               UINT64_MAX}) {
+    char text[24];
+    EXPECT_EQ(std::string(text, DecimalText::WriteUnsigned(value, text)), std::to_string(value));
+  }
 }
 
 }  // namespace

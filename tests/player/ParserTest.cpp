@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -352,6 +354,34 @@ TEST(Parser, FloatsReadTheSameFromEitherDecimalPoint) {
   }
   EXPECT_TRUE(std::isnan(Parser::DeParse<float>("NaN")));
   EXPECT_EQ(Parser::DeParse<float>("-Infinity"), -std::numeric_limits<float>::infinity());
+}
+
+// Numbers are read eight digits at a time and plain decimals by one division; both must give what the
+// general reading gives, also where those ways stop applying.
+TEST(Parser, NumbersReadAsTheGeneralReadingGivesThem) {
+  const std::vector<uint64_t> values = {0, 9, 12345678, 123456789, 1234567812345678, 12345678123456789,
+                                        639090808130000000, 9999999999999999999u, UINT64_MAX};
+  EXPECT_EQ(Parser::DeParse<std::vector<uint64_t>>(Parser::Parse(values)), values);
+  EXPECT_EQ(Parser::DeParse<std::vector<int64_t>>("-1234567812345678☀7"),
+            (std::vector<int64_t>{-1234567812345678, 7}));
+  for (const char* text : {"1234567x9", "12345678123456x8", "9223372036854775808", "184467440737095516150"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(Parser::DeParse<std::vector<int64_t>>(text), ParserError);
+  }
+  const auto general = [](const std::string& text) {
+    float value = 0;
+    std::from_chars(text.data() + (text[0] == '+'), text.data() + text.size(), value);
+    return value;
+  };
+  for (const std::string text : {"0.0115", "-0.02226852", "16777216", "16777217", "1.6777217", "16777.217",
+                                 "0.0000000001", "0.00000000001", "-0.0", "5.", "007.50", "0.3333333"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(std::bit_cast<uint32_t>(Parser::DeParse<float>(text)), std::bit_cast<uint32_t>(general(text)));
+  }
+  for (uint64_t bits = 1; bits < 0x7F800000u; bits += 40'009) {
+    const std::string text = Parser::Parse(std::bit_cast<float>(static_cast<uint32_t>(bits)));
+    ASSERT_EQ(Parser::DeParse<float>(text), general(text)) << text;
+  }
 }
 
 TEST(Parser, FloatsWriteSevenSignificantDigits) {
