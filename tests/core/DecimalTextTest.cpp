@@ -64,7 +64,9 @@ TEST(DecimalText, GeneralIsTheSevenDigitGeneralForm) {
     EXPECT_EQ(DecimalText::General(value), reference(value)) << value;
   for (uint64_t bits = 1; bits < (uint64_t{1} << 32); bits += 65'521) {
     const float value = std::bit_cast<float>(static_cast<uint32_t>(bits));
-    if (std::isfinite(value) && value != 0) ASSERT_EQ(DecimalText::General(value), reference(value)) << bits;
+    if (std::isfinite(value) && value != 0) {
+      ASSERT_EQ(DecimalText::General(value), reference(value)) << bits;
+    }
   }
 }
 
