@@ -604,14 +604,11 @@ void Engine::resumeRoutines(bool endPhase) {
       continue;
     }
     const auto& wait = r.handle.promise().wait;
-    if (endPhase && wait.kind == RoutineWait::Kind::EndOfFrame && r.frame == time_.frameCount && r.inEndPhase) {
-      endOfFrameWaiters_ = true;
-      continue;
-    }
     bool due = false;
     switch (wait.kind) {
       case RoutineWait::Kind::EndOfFrame:
         due = endPhase && (time_.frameCount > r.frame || !r.inEndPhase);
+        if (!due) endOfFrameWaiters_ = true;  // still waiting: the next end phase looks again
         break;
       case RoutineWait::Kind::None:
       case RoutineWait::Kind::NextFrame: due = !endPhase && time_.frameCount > r.frame; break;
