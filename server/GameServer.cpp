@@ -7,6 +7,7 @@
 #include "content/ContentTables.h"
 #include "content/Item.h"
 #include "core/Utilites.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "net/PlayerDataBlock.h"
 #include "platform/EnetLink.h"
@@ -15,6 +16,7 @@
 #include "player/PlayerTwins.h"
 #include "PasswordHash.h"
 #include "Standings.h"
+#include "TradingDay.h"
 #include "player/RealTimeStock.h"
 #include "player/Tournament.h"
 
@@ -28,10 +30,14 @@ const char* const kFalse = "False";
 // Wrong link codes one connection may type before no code it types can work.
 constexpr int kWrongLinkCodesAllowed = 5;
 
-engine::DateTime utcNow() {
-  const auto since = std::chrono::duration_cast<std::chrono::microseconds>(
-      std::chrono::system_clock::now().time_since_epoch());
-  return engine::DateTime(engine::DateTime(1970, 1, 1).Ticks() + since.count() * 10);
+ServerClock clockOf(const ServerSettings& settings) {
+  return settings.clockStart ? ServerClock(*settings.clockStart) : ServerClock();
+}
+
+// The data directory, made when missing: the calendar writes its first contest there at once.
+const std::filesystem::path& made(const std::filesystem::path& directory) {
+  std::filesystem::create_directories(directory);
+  return directory;
 }
 
 std::string field(const std::vector<std::string>& fields, std::size_t index) {
@@ -41,7 +47,11 @@ std::string field(const std::vector<std::string>& fields, std::size_t index) {
 }  // namespace
 
 GameServer::GameServer(ServerOptions options)
-    : _options(std::move(options)), _players(_options.dataDirectory / "players.txt") {
+    : _options(std::move(options)),
+      _clock(clockOf(_options.scenario.settings)),
+      _players(made(_options.dataDirectory) / "players.txt"),
+      _calendar(_options.scenario.settings, _options.dataDirectory, _clock.Now()),
+      _journal(_options.dataDirectory / "journal.txt") {
   if (!_players.SetAside().empty())
     engine::Log::Warning("Server: the player file could not be read and was moved to " + _players.SetAside().string());
   _host = std::make_unique<engine::EnetMessageHost>(_options.bindAddress, _options.port, _options.connectionKey);
@@ -70,10 +80,14 @@ std::size_t GameServer::Poll(int waitMilliseconds) {
         }
         _peers[event.peer] = Peer{};
         break;
-      case engine::LinkEventKind::Disconnected: _peers.erase(event.peer); break;
+      case engine::LinkEventKind::Disconnected:
+        _peers.erase(event.peer);
+        _seats.Leave(event.peer);
+        break;
       case engine::LinkEventKind::Received: onText(event.peer, event.text); break;
     }
   }
+  tick();
   const auto now = std::chrono::steady_clock::now();
   if (_players.HasChanges() && now - _lastSave > std::chrono::seconds(1)) {
     try {
@@ -108,10 +122,13 @@ void GameServer::onText(std::uint32_t peer, const std::string& payload) {
   for (const auto& planned : _options.scenario.faults) {
     if (planned.after == _messages && planned.what == "loseAndDrop") {
       _host->Disconnect(peer, engine::enetlink::Kicked);
+      _seats.Leave(peer);
       return;
     }
   }
   ++_handled[std::string(NetMsg::TypeName(*type))];
+  if (_options.engineFollowsClock && engine::Engine::HasCurrent() && engine::Engine::Current().GetVirtualClock())
+    engine::Engine::Current().GetVirtualClock()->SetLocalNow(_clock.Now());
   try {
     handle(peer, state, *type, message.params);
   } catch (const std::exception& e) {
@@ -145,20 +162,28 @@ void GameServer::fault(std::uint32_t peer, const std::string& what) {
     sendRaw(peer, NetMsg::MessageText(MsgType::S_TournamentEnd_C, {}));
   } else if (what == "dropConnection") {
     _host->Disconnect(peer, engine::enetlink::Kicked);
+    _seats.Leave(peer);
   }
 }
 
 GameServer::Fields GameServer::block(std::string head, const StoredPlayer& player) const {
   const ContentTables& tables = ContentTables::Shared();
   PlayerDataBlock data;
-  data.serverTime = utcNow();
+  data.serverTime = _clock.Now();
   data.player = std::make_shared<tolvex::Player>(player.record);
   // The game reads a sent player from its twins, which the change actions applied here have not moved.
   WriteTwins(*data.player);
   data.player->password = player.passwordHash.empty() ? std::string() : std::string(PlayerStore::PasswordMarker);
   data.clients = tables.clientTable.client;
   data.items.assign(tables.itemTable.items.begin(), tables.itemTable.items.end());
-  data.tournament = std::make_shared<Tournament>(Tournament::Sample(data.serverTime));
+  data.tournament = std::make_shared<Tournament>(_calendar.Contest());
+  const std::string id = player.record.uniqID.value_or("");
+  data.rank = StandingsPlace(MsgType::C_GetStandings_S, _players, id, _options.scenario);
+  data.myStocksRank = StandingsPlace(MsgType::C_GetMyStocksStandings_S, _players, id, _options.scenario);
+  data.realTimeStocks = _calendar.Quotes();
+  data.titleHolders = TitleHolders(_players);
+  data.uts = ExchangeHours::Offset(data.serverTime);
+  data.holidays = _calendar.Hours().Holidays();
   Fields fields = data.Texts();
   fields.insert(fields.begin(), std::move(head));
   return fields;
@@ -189,6 +214,8 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
       const StoredPlayer* player = _players.Find(field(f, 0));
       if (player != nullptr) {
         state.playerId = field(f, 0);
+        // A device coming back plays again unless another one took the player meanwhile.
+        if (!_seats.TakeIfFree(state.playerId, peer)) canPlay = kFalse;
         Fields fields = block(field(f, 0), *player);
         fields.insert(fields.begin(), {_options.scenario.version, canPlay});
         answer(peer, MsgType::S_SendVersion_C, fields);
@@ -208,6 +235,7 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
       if (player == nullptr) player = _players.Find(field(f, 0));
       if (player != nullptr) state.playerId = *player->record.uniqID;
       answer(peer, MsgType::S_LogInResult_C, player != nullptr ? block(kTrue, *player) : Fields{kFalse});
+      if (player != nullptr) takeSeat(peer, state.playerId);
       break;
     }
     case MsgType::C_CheckName_S:
@@ -229,16 +257,23 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
         answer(peer, MsgType::S_SetNameResult_C, {kFalse});
         break;
       }
-      StoredPlayer& player = _players.Create(name, utcNow());
+      StoredPlayer& player = _players.Create(name, _clock.Now());
+      // The games-platform account the name was typed for logs in as this player from now on, unless it is
+      // another player's already.
+      if (!field(f, 2).empty() && _players.FindByAccount(&tolvex::Player::androidID, field(f, 2)) == nullptr)
+        player.record.androidID = field(f, 2);
       player.record.device = field(f, 4);
       player.record.location = field(f, 5);
       state.playerId = *player.record.uniqID;
       answer(peer, MsgType::S_SetNameResult_C, block(kTrue, player));
+      takeSeat(peer, state.playerId);
       break;
     }
-    case MsgType::C_CheckIsCanPlay_S:
-      answer(peer, MsgType::S_CheckIsCanPlay_C, {_options.scenario.canPlay ? kTrue : kFalse});
+    case MsgType::C_CheckIsCanPlay_S: {
+      const bool mayPlay = state.Acts(field(f, 0)) && _seats.TakeIfFree(field(f, 0), peer);
+      answer(peer, MsgType::S_CheckIsCanPlay_C, {_options.scenario.canPlay && mayPlay ? kTrue : kFalse});
       break;
+    }
     case MsgType::C_GetDataOnTournamentEnd_S: {
       const StoredPlayer* player = _players.Find(field(f, 0));
       if (player == nullptr) throw std::runtime_error("tournament data for an unknown player");
@@ -251,6 +286,7 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
                       PasswordHash::Matches(field(f, 1), player->passwordHash);
       if (ok) state.playerId = *player->record.uniqID;
       answer(peer, MsgType::S_LogInByEmailResult_C, ok ? block(kTrue, *player) : Fields{kFalse});
+      if (ok) takeSeat(peer, state.playerId);
       break;
     }
     case MsgType::C_SetEmailAndPass_S: {
@@ -269,6 +305,11 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
       break;
     }
     case MsgType::C_ChangePlayerData_S: {
+      // Only the device that plays the player now changes it; another is told again that it may not play.
+      if (!_seats.TakeIfFree(field(f, 0), peer)) {
+        answer(peer, MsgType::S_CheckIsCanPlay_C, {kFalse});
+        break;
+      }
       Fields echo = changeData(f);
       bool faulty = false;
       for (const auto& planned : _options.scenario.faults)
@@ -285,14 +326,20 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
     case MsgType::C_GetStandings_S:
       answer(peer, MsgType::S_SendStandings_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
       break;
-    case MsgType::C_GetRank_S: answer(peer, MsgType::S_SendRank_C, {"0"}); break;
+    case MsgType::C_GetRank_S:
+      answer(peer, MsgType::S_SendRank_C,
+             {std::to_string(StandingsPlace(MsgType::C_GetStandings_S, _players, field(f, 0), _options.scenario))});
+      break;
     case MsgType::C_GetLegends_S:
       answer(peer, MsgType::S_SendLegends_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
       break;
     case MsgType::C_GetMyStocksStandings_S:
       answer(peer, MsgType::S_SendMyStocksStandings_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
       break;
-    case MsgType::C_GetMyStocksRank_S: answer(peer, MsgType::S_SendMyStocksRank_C, {"0"}); break;
+    case MsgType::C_GetMyStocksRank_S:
+      answer(peer, MsgType::S_SendMyStocksRank_C,
+             {std::to_string(StandingsPlace(MsgType::C_GetMyStocksStandings_S, _players, field(f, 0), _options.scenario))});
+      break;
     case MsgType::C_GetTrillionaires_S:
       answer(peer, MsgType::S_SendTrillionaires_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
       break;
@@ -337,12 +384,62 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
       }
       state.playerId = *id;
       answer(peer, MsgType::S_SendDataForNewDevice_C, block(*id, *player));
+      takeSeat(peer, state.playerId);
       break;
     }
-    case MsgType::C_AddNotification_S: break;
+    case MsgType::C_AddNotification_S: {
+      // [player id, push token, kind, delay in milliseconds], kept for the player this peer plays.
+      if (!state.Acts(field(f, 0))) throw std::runtime_error("a notification for a player this peer is not logged in as");
+      const long long kind = std::stoll(field(f, 2)), delay = std::stoll(field(f, 3));
+      if (kind < 0 || delay < 0) throw std::runtime_error("a notification with a negative kind or delay");
+      record("notification", field(f, 0) + "/" + std::to_string(kind),
+             {field(f, 0), std::to_string(kind), std::to_string(delay), field(f, 1)});
+      break;
+    }
+    case MsgType::C_SendSupportEmail_S:
+      record("support", state.playerId, {state.playerId, field(f, 0)});
+      break;
     default:
       engine::Log::Info("Server: no answer to " + std::string(NetMsg::TypeName(type)));
       break;
+  }
+}
+
+void GameServer::tick() {
+  ServerCalendar::Happened happened;
+  try {
+    happened = _calendar.Tick(_clock.Now(), _players);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("Server: the calendar failed: ") + e.what());
+    return;
+  }
+  if (!happened.contestEnded && !happened.quotesMoved && !happened.dayClosed) return;
+  std::string quotes;
+  if (happened.quotesMoved)
+    quotes = NetMsg::SyncText({"ChangeStocksRT", std::vector<std::string>{Parser::Parse(_calendar.Quotes()),
+                                                                          Parser::Parse(TitleHolders(_players))}});
+  for (const auto& [peer, state] : _peers) {
+    if (state.playerId.empty()) continue;
+    // The game asks for its new block on each of these.
+    if (happened.contestEnded) answer(peer, MsgType::S_TournamentEnd_C, {});
+    if (happened.dayClosed) answer(peer, MsgType::S_DataWasChanged_C, {state.playerId, NetMsg::SyncText({"EndedStocksRT", std::nullopt})});
+    if (happened.quotesMoved) answer(peer, MsgType::S_DataWasChanged_C, {state.playerId, quotes});
+  }
+}
+
+void GameServer::takeSeat(std::uint32_t peer, const std::string& id) {
+  const auto before = _seats.Take(id, peer);
+  if (!before || !_peers.contains(*before)) return;
+  answer(*before, MsgType::S_CheckIsCanPlay_C, {kFalse});
+  // The version answer told this device that another one played.
+  answer(peer, MsgType::S_CheckIsCanPlay_C, {_options.scenario.canPlay ? kTrue : kFalse});
+}
+
+void GameServer::record(const std::string& kind, const std::string& key, const Fields& fields) {
+  try {
+    _journal.Record(_clock.Now(), kind, key, fields);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("Server: ") + e.what());
   }
 }
 

@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "DeviceSeats.h"
+#include "Journal.h"
 #include "LinkCodes.h"
 #include "PlayerStore.h"
 #include "Scenario.h"
+#include "ServerCalendar.h"
+#include "ServerClock.h"
 #include "engine/net/MessageLink.h"
 #include "net/NetMsg.h"
 
@@ -29,6 +33,9 @@ struct ServerOptions {
   std::string messageKey;
   std::string connectionKey;
   Scenario scenario;
+  // The game's operations the server applies read the time of the engine they run on: the server's own process
+  // keeps that engine's clock at the server's time. In a test the engine is the game's, and is left alone.
+  bool engineFollowsClock = false;
 };
 
 // The development game server: one link host, each peer its own player, and the players kept by id in the data
@@ -52,6 +59,9 @@ class GameServer {
   const std::map<std::string, int>& Handled() const { return _handled; }
   // Sends the echoes a "hold" scenario kept back.
   void ReleaseHeldEchoes();
+  ServerClock& Clock() { return _clock; }
+  const ServerCalendar& Calendar() const { return _calendar; }
+  const Journal& Records() const { return _journal; }
 
  private:
   struct Peer {
@@ -72,10 +82,19 @@ class GameServer {
   // Elements 1 to 11 of a player data block after `head`.
   Fields block(std::string head, const StoredPlayer& player) const;
   Fields changeData(const Fields& fields);
+  // What the calendar did, told to the connected players.
+  void tick();
+  // `peer` logged in as `id`: it plays now, and a device that played the player until now may not.
+  void takeSeat(std::uint32_t peer, const std::string& id);
+  void record(const std::string& kind, const std::string& key, const Fields& fields);
 
   ServerOptions _options;
+  ServerClock _clock;
   std::unique_ptr<engine::EnetMessageHost> _host;
   PlayerStore _players;
+  ServerCalendar _calendar;
+  DeviceSeats _seats;
+  Journal _journal;
   LinkCodes _linkCodes;
   std::map<std::uint32_t, Peer> _peers;
   std::map<std::string, int> _handled;

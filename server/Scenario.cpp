@@ -56,6 +56,7 @@ Scenario Scenario::Parse(const std::string& yaml) {
           rows.push_back({row["name"].as<std::string>(), row["value"].as<uint64_t>()});
       }
     }
+    if (const auto settings = root["settings"]) scenario.settings = ServerSettings::Read(settings);
   } catch (const YAML::Exception& e) {
     throw std::runtime_error(std::string("scenario: ") + e.what());
   }

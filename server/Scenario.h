@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ServerSettings.h"
+
 namespace tolvex::server {
 
 // What a scenario file makes the development server do instead of, or besides, its ordinary answers:
@@ -22,6 +24,7 @@ namespace tolvex::server {
 //   standings:                  # fixed lists a standings request answers with instead of the players held, by
 //     C_GetLegends_S:           # request type name: each row a name and the list's value, ranked by the value
 //       - {name: bob, value: 7} # (equal values keep the order given); the asker's row is the one of its name
+//   settings: {...}             # the server's calendar and clock (ServerSettings)
 struct Scenario {
   enum class Echo { Answer, Drop, Hold };
   struct Fault {
@@ -40,6 +43,7 @@ struct Scenario {
   int refuseConnections = 0;
   std::vector<Fault> faults;
   std::map<std::string, std::vector<StandingsRow>> standings;
+  ServerSettings settings;
 
   // Throws std::runtime_error with the reason for a text that is not a scenario.
   static Scenario Parse(const std::string& yaml);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 
 #include "PlayerStore.h"
 #include "Scenario.h"
@@ -38,11 +39,18 @@ struct List {
   Row (*row)(const Player&, std::size_t);
 };
 
+// Highest value first; equal values keep the order given.
+void rank(std::vector<Ranked>& ranked, uint64_t (*value)(const Player&)) {
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [&](const Ranked& a, const Ranked& b) { return value(*a.player) > value(*b.player); });
+}
+
+uint64_t contestValue(const Player& p) { return p.contestCash; }
+uint64_t powerValue(const Player& p) { return p.iFCPowerRank.score; }
+
 template <class Row>
 std::vector<std::string> answer(std::vector<Ranked> ranked, const std::string* me, const List<Row>& list) {
-  std::stable_sort(ranked.begin(), ranked.end(), [&](const Ranked& a, const Ranked& b) {
-    return list.value(*a.player) > list.value(*b.player);
-  });
+  rank(ranked, list.value);
   std::vector<Row> top, around;
   for (std::size_t i = 0; i < ranked.size() && i < kTop; ++i) top.push_back(list.row(*ranked[i].player, i));
   std::size_t mine = 0;
@@ -82,6 +90,22 @@ std::vector<std::string> answer(const PlayerStore& players, const std::string& i
 
 }  // namespace
 
+std::vector<std::string> StandingsOrder(NetMsg::MsgType request, const PlayerStore& players) {
+  if (request != NetMsg::MsgType::C_GetStandings_S && request != NetMsg::MsgType::C_GetPowerRanked_S)
+    throw std::invalid_argument("no order kept for this standings request");
+  std::vector<Ranked> ranked;
+  for (const auto& [key, stored] : players.All()) ranked.push_back({key, &stored.record});
+  rank(ranked, request == NetMsg::MsgType::C_GetStandings_S ? contestValue : powerValue);
+  std::vector<std::string> ids;
+  for (const Ranked& r : ranked) ids.push_back(r.key);
+  return ids;
+}
+
+int32_t StandingsPlace(NetMsg::MsgType request, const PlayerStore& players, const std::string& id,
+                       const Scenario& scenario) {
+  return static_cast<int32_t>(std::stol(StandingsAnswer(request, players, id, scenario).front()));
+}
+
 std::vector<std::string> StandingsAnswer(NetMsg::MsgType request, const PlayerStore& players, const std::string& id,
                                          const Scenario& scenario) {
   using MsgType = NetMsg::MsgType;
@@ -89,7 +113,7 @@ std::vector<std::string> StandingsAnswer(NetMsg::MsgType request, const PlayerSt
   const std::vector<Scenario::StandingsRow>* fixed = given == scenario.standings.end() ? nullptr : &given->second;
   switch (request) {
     case MsgType::C_GetStandings_S:
-      return answer<StandingsData>(players, id, fixed, {[](const Player& p) { return p.contestCash; }, [](const Player& p, std::size_t i) {
+      return answer<StandingsData>(players, id, fixed, {contestValue, [](const Player& p, std::size_t i) {
                                                           StandingsData d;
                                                           d.rank = place(i), d.name = p.name, d.contestCash = p.contestCash;
                                                           return d;
@@ -115,7 +139,7 @@ std::vector<std::string> StandingsAnswer(NetMsg::MsgType request, const PlayerSt
                                           return d;
                                         }});
     default:
-      return answer<IFCPowerRank>(players, id, fixed, {[](const Player& p) { return p.iFCPowerRank.score; }, [](const Player& p, std::size_t i) {
+      return answer<IFCPowerRank>(players, id, fixed, {powerValue, [](const Player& p, std::size_t i) {
                                                          IFCPowerRank d = p.iFCPowerRank;
                                                          d.rank = i, d.name = p.name;
                                                          return d;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,11 @@ struct Scenario;
 // around it. A scenario's fixed list for the request stands in for the players, and the asker is found by its name.
 std::vector<std::string> StandingsAnswer(NetMsg::MsgType request, const PlayerStore& players, const std::string& id,
                                          const Scenario& scenario);
+// The asker's place in the answer to `request` (its first field), counted from 0.
+int32_t StandingsPlace(NetMsg::MsgType request, const PlayerStore& players, const std::string& id,
+                       const Scenario& scenario);
+// The ids of the players the store holds in the order of the contest standings (C_GetStandings_S) or of the power
+// rankings (C_GetPowerRanked_S), without a scenario's fixed lists.
+std::vector<std::string> StandingsOrder(NetMsg::MsgType request, const PlayerStore& players);
 
 }  // namespace tolvex::server

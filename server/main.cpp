@@ -18,11 +18,13 @@ volatile std::sig_atomic_t stopRequested = 0;
 void requestStop(int) { stopRequested = 1; }
 
 const char* kUsage =
-    "usage: tolvex-server --port N [--data-dir DIR] [--config FILE] [--scenario FILE]\n"
+    "usage: tolvex-server --port N [--data-dir DIR] [--config FILE] [--scenario FILE] [--settings FILE]\n"
     "  --port N         the UDP port to listen on, on 127.0.0.1 (0: any free port, printed at start)\n"
     "  --data-dir DIR   where the players are kept (default: ./tolvex-server-data)\n"
     "  --config FILE    a game configuration file read over the shipped one (for the two keys)\n"
-    "  --scenario FILE  scripted answers and faults\n";
+    "  --scenario FILE  scripted answers and faults\n"
+    "  --settings FILE  the contest's length and prizes, the quotes' seed and step, the exchange's holidays and\n"
+    "                   the clock (the wall clock unless a start time is given)\n";
 
 // The keys of a configuration file, each written over what an earlier file gave.
 void readKeys(const std::string& path, tolvex::server::ServerOptions& options) {
@@ -36,7 +38,7 @@ void readKeys(const std::string& path, tolvex::server::ServerOptions& options) {
 int main(int argc, char** argv) {
   tolvex::server::ServerOptions options;
   options.dataDirectory = "tolvex-server-data";
-  std::string config, scenario;
+  std::string config, scenario, settings;
   bool portGiven = false;
   const std::vector<std::string> args(argv + 1, argv + argc);
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
       config = *v;
     } else if (args[i] == "--scenario" && (v = value())) {
       scenario = *v;
+    } else if (args[i] == "--settings" && (v = value())) {
+      settings = *v;
     } else {
       std::fprintf(stderr, "tolvex-server: bad option %s\n%s", args[i].c_str(), kUsage);
       return 2;
@@ -75,10 +79,13 @@ int main(int argc, char** argv) {
     readKeys(tolvex::GameConfiguration::ShippedFile(TOLVEX_ASSETS_DIR), options);
     if (!config.empty()) readKeys(config, options);
     if (!scenario.empty()) options.scenario = tolvex::server::Scenario::Load(scenario);
+    if (!settings.empty()) options.scenario.settings = tolvex::server::ServerSettings::Load(settings);
 
-    // The player operations the server applies read the game's services, so they run here too, offline.
+    // The player operations the server applies read the game's services, so they run here too, offline. They
+    // read the time of this engine, which the server keeps at its own clock before each message it handles.
     engine::EngineOptions engineOptions;
     engineOptions.assetsDirectory = TOLVEX_ASSETS_DIR;
+    options.engineFollowsClock = true;
     engine::Engine eng(engineOptions);
     tolvex::GameClient::Instance().InitServices();
 

@@ -36,6 +36,8 @@ namespace {
 //   expect-synced       the server's copy of the player is the game's, field for field (but the market's prices)
 //   server stop         stops the tour's server, which keeps its players
 //   server start        starts it again on the same port
+//   server scenario F   the tour's server plays the scenario file F of tests/tours/ (before it is first used); a
+//                       server on a fixed clock then moves with the game's time
 //   device NAME         ends the game running, if any; the next launch starts it on device NAME, a data directory of
 //                       its own (the tour starts on a first, unnamed device), against the same server
 //   capture NAME REGEX  REGEX's first group (or its whole match) in what the last command printed becomes ${NAME},
@@ -113,6 +115,17 @@ class Tour {
       _serverStopped = true;
       return true;
     }
+    if (starts(line, "server scenario ", rest)) {
+      std::ifstream file(std::string(TOLVEX_TOURS) + "/" + rest);
+      if (_server || !file) {
+        ADD_FAILURE() << where() << ": " << (_server ? "the server already runs" : "no scenario file " + rest);
+        return false;
+      }
+      std::stringstream text;
+      text << file.rdbuf();
+      _server = std::make_unique<testsupport::TestServer>(text.str());
+      return true;
+    }
     if (line == "server start") {
       server().Start();
       _serverStopped = false;
@@ -170,10 +183,16 @@ class Tour {
       ADD_FAILURE() << where() << ": the game did not start: " << e.what();
       return false;
     }
-    if (_online)
+    if (_online) {
+      _gameTime = _session->Engine().Time().unscaledTime;
       _session->Engine().AddFramePoller([this] {
+        // A server on a fixed clock keeps time with the game, across its starts.
+        const double now = _session->Engine().Time().unscaledTime;
+        if (!_serverStopped) _server->Server().Clock().Advance(now - _gameTime);
+        _gameTime = now;
         _server->PumpUntilIdle([] { dynamic_cast<tolvex::NetworkManager&>(tolvex::MM::NetworkManager()).Update(); });
       });
+    }
     std::ostringstream out;
     _session->FrontEnd().Begin(out);
     _printed = out.str();
@@ -298,6 +317,8 @@ class Tour {
   std::unique_ptr<tolvex::AppSession> _session;
   bool _online = false;
   bool _serverStopped = false;
+  // The game's time at the last frame, which the server's fixed clock has been moved to.
+  double _gameTime = 0;
   std::string _printed;
 };
 
@@ -329,5 +350,6 @@ TEST(Tours, OnlineFirstRun) { Tour("online-first-run.tour").Play(); }
 TEST(Tours, OfflineDay) { Tour("offline-day.tour").Play(); }
 TEST(Tours, DeviceTransfer) { Tour("device-transfer.tour").Play(); }
 TEST(Tours, OnlineDay) { Tour("online-day.tour").Play(); }
+TEST(Tours, OnlineContestAndIFC) { Tour("online-contest-and-ifc.tour").Play(); }
 
 }  // namespace
