@@ -14,7 +14,9 @@
 #include "player/IFCTitleHolders.h"
 #include "player/Parser.h"
 #include "player/PlayerTwins.h"
+#include "ClientText.h"
 #include "PasswordHash.h"
+#include "engine/platform/PrintableText.h"
 #include "Standings.h"
 #include "TradingDay.h"
 #include "player/RealTimeStock.h"
@@ -44,33 +46,45 @@ std::string field(const std::vector<std::string>& fields, std::size_t index) {
   return index < fields.size() ? fields[index] : std::string();
 }
 
+// Keeps the times within `window` and tells whether another fits under `allowed`; when it does, counts it.
+bool admit(std::deque<std::chrono::steady_clock::time_point>& times, std::chrono::steady_clock::duration window, int allowed) {
+  const auto now = std::chrono::steady_clock::now();
+  while (!times.empty() && now - times.front() > window) times.pop_front();
+  if (static_cast<int>(times.size()) >= allowed) return false;
+  times.push_back(now);
+  return true;
+}
+
+engine::EnetMessageHost::Limits hostLimits(const ServerOptions& options) {
+  engine::EnetMessageHost::Limits limits;
+  limits.maxTextBytes = options.maxMessageBytes;
+  return limits;
+}
+
 }  // namespace
 
 GameServer::GameServer(ServerOptions options)
     : _options(std::move(options)),
       _clock(clockOf(_options.scenario.settings)),
-      _players(made(_options.dataDirectory) / "players.txt"),
+      _players(made(_options.dataDirectory)),
       _calendar(_options.scenario.settings, _options.dataDirectory, _clock.Now()),
       _journal(_options.dataDirectory / "journal.txt") {
-  if (!_players.SetAside().empty())
-    engine::Log::Warning("Server: the player file could not be read and was moved to " + _players.SetAside().string());
-  _host = std::make_unique<engine::EnetMessageHost>(_options.bindAddress, _options.port, _options.connectionKey);
+  for (const SetAsideRecord& record : _players.SetAside())
+    engine::Log::Warning("Server: set aside a player record that cannot be read (" + engine::PrintableText(record.reason) +
+                         "); the others are kept");
+  _host = std::make_unique<engine::EnetMessageHost>(_options.bindAddress, _options.port, _options.connectionKey,
+                                                    hostLimits(_options));
 }
 
-GameServer::~GameServer() {
-  try {
-    _players.Save();
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("Server: ") + e.what());
-  }
-}
+GameServer::~GameServer() = default;
 
 int GameServer::Port() const { return _host->Port(); }
 std::size_t GameServer::PeerCount() const { return _host->PeerCount(); }
 
 std::size_t GameServer::Poll(int waitMilliseconds) {
+  if (_failed) throw StoreFailure("the server stopped keeping its players");
   _host->Poll(_events, waitMilliseconds);
-  const std::size_t count = _events.size();
+  std::size_t count = _events.size();
   for (const engine::LinkEvent& event : _events) {
     switch (event.kind) {
       case engine::LinkEventKind::Connected:
@@ -78,7 +92,7 @@ std::size_t GameServer::Poll(int waitMilliseconds) {
           _host->Disconnect(event.peer, engine::enetlink::WrongKey);
           break;
         }
-        _peers[event.peer] = Peer{};
+        _peers[event.peer].address = _host->Address(event.peer);
         break;
       case engine::LinkEventKind::Disconnected:
         _peers.erase(event.peer);
@@ -87,30 +101,68 @@ std::size_t GameServer::Poll(int waitMilliseconds) {
       case engine::LinkEventKind::Received: onText(event.peer, event.text); break;
     }
   }
-  tick();
-  const auto now = std::chrono::steady_clock::now();
-  if (_players.HasChanges() && now - _lastSave > std::chrono::seconds(1)) {
-    try {
-      _players.Save();
-    } catch (const std::exception& e) {
-      engine::Log::Error(std::string("Server: ") + e.what());
-    }
-    _lastSave = now;
+  for (const HashWorker::HandOff& handOff : _hashing.TakeFinished()) {
+    handOff();
+    ++count;
   }
+  tick();
+  commitTurn();
+  flush();
   return count;
+}
+
+void GameServer::commitTurn() {
+  try {
+    _players.Save();
+  } catch (const std::exception& e) {
+    // Nothing of this turn may be acknowledged: the games keep what they sent and send it again to a server that
+    // can keep it.
+    _failed = true;
+    _outbox.clear();
+    for (const auto& [peer, state] : _peers) _host->Disconnect(peer, engine::enetlink::HostShutdown);
+    _host->Poll(_events, 0);
+    engine::Log::Error(std::string("Server: cannot keep the players, so nothing more is acknowledged: ") + e.what());
+    throw StoreFailure(e.what());
+  }
+}
+
+void GameServer::flush() {
+  for (const Outgoing& out : _outbox) {
+    if (out.disconnect) {
+      _host->Disconnect(out.peer, engine::enetlink::Kicked);
+    } else if (!_host->Send(out.peer, out.packet)) {
+      engine::Log::Warning("Server: could not send " + std::to_string(out.packet.size()) + " bytes to peer " +
+                           std::to_string(out.peer));
+    }
+  }
+  _outbox.clear();
 }
 
 void GameServer::onText(std::uint32_t peer, const std::string& payload) {
   const auto it = _peers.find(peer);
   if (it == _peers.end()) return;
   Peer& state = it->second;
+  if (!state.checkingPassword) {
+    process(peer, state, payload);
+    return;
+  }
+  if (state.waitingBytes + payload.size() > _options.maxMessageBytes) {
+    engine::Log::Info("Server: dropped peer " + std::to_string(peer) + ": too many messages while its password is checked");
+    drop(peer);
+    return;
+  }
+  state.waitingBytes += payload.size();
+  state.waiting.push_back(payload);
+}
+
+void GameServer::process(std::uint32_t peer, Peer& state, const std::string& payload) {
   NetMsg::Message message;
   try {
     const auto plain = Utilites::Decrypt(payload, _options.messageKey);
     if (!plain) throw std::invalid_argument("a payload that does not decipher");
     message = NetMsg::ReadText(*plain);
   } catch (const std::exception& e) {
-    engine::Log::Info("Server: dropped a message of peer " + std::to_string(peer) + ": " + e.what());
+    engine::Log::Info("Server: dropped a message of peer " + std::to_string(peer) + ": " + engine::PrintableText(e.what()));
     return;
   }
   const auto type = NetMsg::ParseType(message.type);
@@ -121,8 +173,7 @@ void GameServer::onText(std::uint32_t peer, const std::string& payload) {
   ++_messages;
   for (const auto& planned : _options.scenario.faults) {
     if (planned.after == _messages && planned.what == "loseAndDrop") {
-      _host->Disconnect(peer, engine::enetlink::Kicked);
-      _seats.Leave(peer);
+      drop(peer);
       return;
     }
   }
@@ -132,7 +183,7 @@ void GameServer::onText(std::uint32_t peer, const std::string& payload) {
   try {
     handle(peer, state, *type, message.params);
   } catch (const std::exception& e) {
-    engine::Log::Info("Server: a message of peer " + std::to_string(peer) + " failed: " + e.what());
+    engine::Log::Info("Server: a message of peer " + std::to_string(peer) + " failed: " + engine::PrintableText(e.what()));
   }
   for (const auto& planned : _options.scenario.faults)
     if (planned.after == _messages) fault(peer, planned.what);
@@ -144,12 +195,17 @@ void GameServer::answer(std::uint32_t peer, MsgType type, const Fields& fields) 
 }
 
 void GameServer::sendRaw(std::uint32_t peer, const std::string& plainText) {
-  _host->Send(peer, Utilites::Encrypt(plainText, _options.messageKey));
+  _outbox.push_back({peer, Utilites::Encrypt(plainText, _options.messageKey)});
+}
+
+void GameServer::drop(std::uint32_t peer) {
+  _outbox.push_back({peer, {}, true});
+  _seats.Leave(peer);
 }
 
 void GameServer::fault(std::uint32_t peer, const std::string& what) {
   if (what == "undecipherable") {
-    _host->Send(peer, "not a cipher");
+    _outbox.push_back({peer, "not a cipher"});
   } else if (what == "noMark") {
     sendRaw(peer, "16 and no mark");
   } else if (what == "unknownType") {
@@ -161,8 +217,7 @@ void GameServer::fault(std::uint32_t peer, const std::string& what) {
   } else if (what == "tournamentEnd") {
     sendRaw(peer, NetMsg::MessageText(MsgType::S_TournamentEnd_C, {}));
   } else if (what == "dropConnection") {
-    _host->Disconnect(peer, engine::enetlink::Kicked);
-    _seats.Leave(peer);
+    drop(peer);
   }
 }
 
@@ -189,9 +244,141 @@ GameServer::Fields GameServer::block(std::string head, const StoredPlayer& playe
   return fields;
 }
 
-GameServer::Fields GameServer::changeData(const Fields& fields) {
+bool GameServer::actsFor(std::uint32_t peer, const Peer& state, const std::string& id, MsgType request) {
+  if (!id.empty() && id == state.playerId) return true;
+  engine::Log::Warning("Server: refused " + std::string(NetMsg::TypeName(request)) + " of peer " + std::to_string(peer) +
+                       ": it names a player this connection is not logged in as");
+  return false;
+}
+
+bool GameServer::mayCheckPassword(std::uint32_t peer, Peer& state) {
+  if (admit(state.passwordChecks, std::chrono::minutes(1), _options.passwordChecksPerPeerPerMinute)) return true;
+  engine::Log::Info("Server: refused a password check of peer " + std::to_string(peer) + ": too many in a minute");
+  return false;
+}
+
+bool GameServer::mayMakePlayer(std::uint32_t peer, Peer& state) {
+  if (state.playersMade >= _options.newPlayersPerConnection) {
+    engine::Log::Info("Server: refused a new player of peer " + std::to_string(peer) + ": this connection made one");
+    return false;
+  }
+  if (!admit(_newPlayers[state.address], std::chrono::hours(1), _options.newPlayersPerAddressPerHour)) {
+    engine::Log::Info("Server: refused a new player of peer " + std::to_string(peer) + ": too many from its address");
+    return false;
+  }
+  ++state.playersMade;
+  return true;
+}
+
+void GameServer::checkPassword(std::uint32_t peer, Peer& state, std::function<std::string()> check,
+                               std::function<void(Peer&, const std::string&)> done) {
+  state.checkingPassword = true;
+  _hashing.Run([this, peer, check = std::move(check), done = std::move(done)]() -> HashWorker::HandOff {
+    std::string result;
+    try {
+      result = check();
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("Server: a password check failed: ") + e.what());
+    }
+    return [this, peer, result = std::move(result), done] {
+      const auto it = _peers.find(peer);
+      if (it == _peers.end()) return;
+      Peer& state = it->second;
+      state.checkingPassword = false;
+      done(state, result);
+      while (!state.checkingPassword && !state.waiting.empty()) {
+        const std::string next = std::move(state.waiting.front());
+        state.waiting.pop_front();
+        state.waitingBytes -= next.size();
+        process(peer, state, next);
+        // A message may have dropped the peer.
+        if (!_peers.contains(peer)) return;
+      }
+    };
+  });
+}
+
+void GameServer::logInByMail(std::uint32_t peer, Peer& state, const Fields& f) {
+  const std::string mail = field(f, 0), password = field(f, 1);
+  const StoredPlayer* player = ClientText::Storable(mail, ClientText::MailCharacters) &&
+                                       ClientText::Storable(password, ClientText::OtherCharacters)
+                                   ? _players.FindByMail(mail)
+                                   : nullptr;
+  if (player == nullptr || player->passwordHash.empty() || !mayCheckPassword(peer, state)) {
+    answer(peer, MsgType::S_LogInByEmailResult_C, {kFalse});
+    return;
+  }
+  const std::string id = *player->record.uniqID, stored = player->passwordHash;
+  checkPassword(
+      peer, state, [password, stored] { return PasswordHash::Matches(password, stored) ? stored : std::string(); },
+      [this, peer, id](Peer& state, const std::string& matched) {
+        const StoredPlayer* player = _players.Find(id);
+        // The password may have changed while it was checked.
+        const bool ok = player != nullptr && !matched.empty() && player->passwordHash == matched;
+        if (ok) state.playerId = id;
+        answer(peer, MsgType::S_LogInByEmailResult_C, ok ? block(kTrue, *player) : Fields{kFalse});
+        if (ok) takeSeat(peer, id);
+      });
+}
+
+void GameServer::setMailAndPassword(std::uint32_t peer, Peer& state, const Fields& f) {
+  const std::string id = field(f, 0), mail = field(f, 1), password = field(f, 2);
+  if (!actsFor(peer, state, id, MsgType::C_SetEmailAndPass_S)) return;
+  // An address logs in one account only: another player's address is refused.
+  auto mayTake = [this, id, mail] {
+    const StoredPlayer* holder = _players.FindByMail(mail);
+    return _players.Find(id) != nullptr && (holder == nullptr || holder == _players.Find(id));
+  };
+  const auto refuse = [&] { answer(peer, MsgType::S_SetEmailAndPassResult_C, {kFalse, mail, ""}); };
+  if (mail.empty() || password.empty() || !ClientText::Storable(mail, ClientText::MailCharacters) ||
+      !ClientText::Storable(password, ClientText::OtherCharacters) || !mayTake() || !mayCheckPassword(peer, state)) {
+    refuse();
+    return;
+  }
+  checkPassword(
+      peer, state, [password] { return PasswordHash::Make(password); },
+      [this, peer, id, mail, mayTake](Peer&, const std::string& hash) {
+        if (hash.empty() || !mayTake()) {
+          answer(peer, MsgType::S_SetEmailAndPassResult_C, {kFalse, mail, ""});
+          return;
+        }
+        StoredPlayer* player = _players.Find(id);
+        player->record.mail = mail;
+        player->passwordHash = hash;
+        _players.MarkChanged(id);
+        answer(peer, MsgType::S_SetEmailAndPassResult_C, {kTrue, mail, PlayerStore::PasswordMarker});
+      });
+}
+
+void GameServer::linkAccount(std::uint32_t peer, Peer& state, const Fields& f) {
+  const std::string id = field(f, 0), kind = field(f, 1), account = field(f, 2);
+  if (!actsFor(peer, state, id, MsgType::C_PlatformIntegration_S)) return;
+  const bool social = kind == "FB";
+  if (!social && kind != "ANDROID" && kind != "IOS") throw std::runtime_error("an account link of no known kind");
+  if (account.empty() || !ClientText::Storable(account, ClientText::OtherCharacters))
+    throw std::runtime_error("an account link without a storable account id");
+  auto slot = social ? &tolvex::Player::FBAcc : &tolvex::Player::androidID;
+  StoredPlayer* owner = _players.FindByAccount(slot, account);
+  if (owner != nullptr && owner->record.uniqID != id) {
+    // The account is another player's: the client says so in the tutorial and moves to that player elsewhere, so
+    // the connection now acts for that player alone.
+    state.playerId = *owner->record.uniqID;
+    answer(peer, MsgType::S_ChangeDataByIntegration_C, block(*owner->record.uniqID, *owner));
+    return;
+  }
+  StoredPlayer* player = _players.Find(id);
+  if (player == nullptr) throw std::runtime_error("an account link for an unknown player");
+  player->record.*slot = account;
+  _players.MarkChanged(id);
+  answer(peer, MsgType::S_PlatformIntegrated_C, {kind, social ? "" : account, social ? account : ""});
+}
+
+void GameServer::changeData(std::uint32_t peer, const Fields& fields) {
   StoredPlayer* player = _players.Find(field(fields, 0));
   if (player == nullptr) throw std::runtime_error("a change batch for an unknown player");
+  if (fields.size() - 1 > _options.maxActionsPerBatch)
+    throw std::runtime_error("a change batch of " + std::to_string(fields.size() - 1) + " actions, over the " +
+                             std::to_string(_options.maxActionsPerBatch) + " one batch may hold");
   Fields echo{fields[0]};
   for (std::size_t i = 1; i < fields.size(); ++i) {
     try {
@@ -200,17 +387,29 @@ GameServer::Fields GameServer::changeData(const Fields& fields) {
       echo.push_back(fields[i]);
     } catch (const std::exception& e) {
       // An action the server cannot apply is not echoed: the client applies only what the server holds.
-      engine::Log::Info(std::string("Server: refused a change action: ") + e.what());
+      engine::Log::Info(std::string("Server: refused a change action: ") + engine::PrintableText(e.what()));
     }
   }
-  _players.MarkChanged();
-  return echo;
+  _players.MarkChanged(fields[0]);
+  bool faulty = false;
+  for (const auto& planned : _options.scenario.faults)
+    faulty = faulty || (planned.after == _messages && planned.what == "badActionInEcho");
+  if (faulty && echo.size() > 1) echo.insert(echo.begin() + 1 + (echo.size() - 1) / 2, "NoSuchAction\u253C1");
+  if (_options.scenario.echo == Scenario::Echo::Drop) return;
+  if (_options.scenario.echo == Scenario::Echo::Hold) {
+    _heldEchoes.emplace_back(peer, std::move(echo));
+    return;
+  }
+  answer(peer, MsgType::S_DataWasChanged_C, echo);
 }
 
 void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, const Fields& f) {
-  switch (static_cast<MsgType>(type)) {
+  const auto request = static_cast<MsgType>(type);
+  switch (request) {
     case MsgType::C_GetVersion_S: {
       const char* canPlay = _options.scenario.canPlay ? kTrue : kFalse;
+      // The stored id logs in only a connection that holds no player yet.
+      if (!state.playerId.empty() && !actsFor(peer, state, field(f, 0), request)) break;
       const StoredPlayer* player = _players.Find(field(f, 0));
       if (player != nullptr) {
         state.playerId = field(f, 0);
@@ -227,150 +426,108 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
     case MsgType::C_LogInUid_S:
     case MsgType::C_LogInOldID_S: {
       // A linked account names the player it was linked to before the stored id of this device does.
-      const StoredPlayer* player = type == static_cast<std::uint8_t>(MsgType::C_LogInUid_S)
+      const StoredPlayer* player = request == MsgType::C_LogInUid_S
                                        ? _players.FindByAccount(&tolvex::Player::FBAcc, field(f, 1))
                                        : nullptr;
-      if (player == nullptr && type == static_cast<std::uint8_t>(MsgType::C_LogInUid_S))
+      if (player == nullptr && request == MsgType::C_LogInUid_S)
         player = _players.FindByAccount(&tolvex::Player::androidID, field(f, 2));
       if (player == nullptr) player = _players.Find(field(f, 0));
+      if (player != nullptr && !state.playerId.empty() && !actsFor(peer, state, *player->record.uniqID, request)) break;
       if (player != nullptr) state.playerId = *player->record.uniqID;
       answer(peer, MsgType::S_LogInResult_C, player != nullptr ? block(kTrue, *player) : Fields{kFalse});
       if (player != nullptr) takeSeat(peer, state.playerId);
       break;
     }
     case MsgType::C_CheckName_S:
-      answer(peer, MsgType::S_NameChecked_C, {_players.FindByName(field(f, 0)) == nullptr ? kTrue : kFalse});
+      answer(peer, MsgType::S_NameChecked_C,
+             {ClientText::AcceptableName(field(f, 0)) && _players.FindByName(field(f, 0)) == nullptr ? kTrue : kFalse});
       break;
     case MsgType::C_ChangeName_S: {
+      if (!actsFor(peer, state, field(f, 1), request)) break;
       StoredPlayer* player = _players.Find(field(f, 1));
-      const bool ok = player != nullptr && !field(f, 0).empty() && _players.FindByName(field(f, 0)) == nullptr;
+      const std::string name = field(f, 0);
+      const bool ok = player != nullptr && ClientText::AcceptableName(name) && _players.FindByName(name) == nullptr;
       if (ok) {
-        player->record.name = field(f, 0);
-        _players.MarkChanged();
+        player->record.name = name;
+        _players.MarkChanged(field(f, 1));
       }
-      answer(peer, MsgType::S_NameChanged_C, {ok ? kTrue : kFalse, field(f, 0)});
+      // The refused name is not sent back: it may be what the server does not take.
+      answer(peer, MsgType::S_NameChanged_C, {ok ? kTrue : kFalse, ok ? name : ""});
       break;
     }
     case MsgType::C_SetName_S: {
-      const std::string name = field(f, 0);
-      if (name.empty() || _players.FindByName(name) != nullptr) {
+      const std::string name = field(f, 0), device = field(f, 4), location = field(f, 5);
+      if (!ClientText::AcceptableName(name) || _players.FindByName(name) != nullptr ||
+          !ClientText::Storable(device, ClientText::OtherCharacters) ||
+          !ClientText::Storable(location, ClientText::OtherCharacters) || !mayMakePlayer(peer, state)) {
         answer(peer, MsgType::S_SetNameResult_C, {kFalse});
         break;
       }
       StoredPlayer& player = _players.Create(name, _clock.Now());
       // The games-platform account the name was typed for logs in as this player from now on, unless it is
       // another player's already.
-      if (!field(f, 2).empty() && _players.FindByAccount(&tolvex::Player::androidID, field(f, 2)) == nullptr)
-        player.record.androidID = field(f, 2);
-      player.record.device = field(f, 4);
-      player.record.location = field(f, 5);
+      const std::string account = field(f, 2);
+      if (!account.empty() && ClientText::Storable(account, ClientText::OtherCharacters) &&
+          _players.FindByAccount(&tolvex::Player::androidID, account) == nullptr)
+        player.record.androidID = account;
+      player.record.device = device;
+      player.record.location = location;
       state.playerId = *player.record.uniqID;
       answer(peer, MsgType::S_SetNameResult_C, block(kTrue, player));
       takeSeat(peer, state.playerId);
       break;
     }
     case MsgType::C_CheckIsCanPlay_S: {
-      const bool mayPlay = state.Acts(field(f, 0)) && _seats.TakeIfFree(field(f, 0), peer);
+      const bool mayPlay =
+          !state.playerId.empty() && field(f, 0) == state.playerId && _seats.TakeIfFree(state.playerId, peer);
       answer(peer, MsgType::S_CheckIsCanPlay_C, {_options.scenario.canPlay && mayPlay ? kTrue : kFalse});
       break;
     }
     case MsgType::C_GetDataOnTournamentEnd_S: {
+      if (!actsFor(peer, state, field(f, 0), request)) break;
       const StoredPlayer* player = _players.Find(field(f, 0));
       if (player == nullptr) throw std::runtime_error("tournament data for an unknown player");
       answer(peer, MsgType::S_SendDataOnTournamentEnd_C, block(field(f, 0), *player));
       break;
     }
-    case MsgType::C_LoginByEmail_S: {
-      const StoredPlayer* player = _players.FindByMail(field(f, 0));
-      const bool ok = player != nullptr && !player->passwordHash.empty() &&
-                      PasswordHash::Matches(field(f, 1), player->passwordHash);
-      if (ok) state.playerId = *player->record.uniqID;
-      answer(peer, MsgType::S_LogInByEmailResult_C, ok ? block(kTrue, *player) : Fields{kFalse});
-      if (ok) takeSeat(peer, state.playerId);
-      break;
-    }
-    case MsgType::C_SetEmailAndPass_S: {
-      StoredPlayer* player = _players.Find(field(f, 0));
-      // An address logs in one account only: another player's address is refused.
-      const StoredPlayer* holder = _players.FindByMail(field(f, 1));
-      const bool ok = player != nullptr && !field(f, 1).empty() && !field(f, 2).empty() &&
-                      (holder == nullptr || holder == player);
-      if (ok) {
-        player->record.mail = field(f, 1);
-        player->passwordHash = PasswordHash::Make(field(f, 2));
-        _players.MarkChanged();
-      }
-      answer(peer, MsgType::S_SetEmailAndPassResult_C,
-             {ok ? kTrue : kFalse, field(f, 1), ok ? PlayerStore::PasswordMarker : ""});
-      break;
-    }
-    case MsgType::C_ChangePlayerData_S: {
+    case MsgType::C_LoginByEmail_S: logInByMail(peer, state, f); break;
+    case MsgType::C_SetEmailAndPass_S: setMailAndPassword(peer, state, f); break;
+    case MsgType::C_ChangePlayerData_S:
+      if (!actsFor(peer, state, field(f, 0), request)) break;
       // Only the device that plays the player now changes it; another is told again that it may not play.
-      if (!_seats.TakeIfFree(field(f, 0), peer)) {
+      if (_seats.TakeIfFree(state.playerId, peer))
+        changeData(peer, f);
+      else
         answer(peer, MsgType::S_CheckIsCanPlay_C, {kFalse});
-        break;
-      }
-      Fields echo = changeData(f);
-      bool faulty = false;
-      for (const auto& planned : _options.scenario.faults)
-        faulty = faulty || (planned.after == _messages && planned.what == "badActionInEcho");
-      if (faulty && echo.size() > 1) echo.insert(echo.begin() + 1 + (echo.size() - 1) / 2, "NoSuchAction\u253C1");
-      if (_options.scenario.echo == Scenario::Echo::Drop) break;
-      if (_options.scenario.echo == Scenario::Echo::Hold) {
-        _heldEchoes.emplace_back(peer, std::move(echo));
-        break;
-      }
-      answer(peer, MsgType::S_DataWasChanged_C, echo);
+      break;
+    case MsgType::C_GetStandings_S:
+    case MsgType::C_GetLegends_S:
+    case MsgType::C_GetMyStocksStandings_S:
+    case MsgType::C_GetTrillionaires_S:
+    case MsgType::C_GetPowerRanked_S: {
+      static const std::map<MsgType, MsgType> kAnswers = {
+          {MsgType::C_GetStandings_S, MsgType::S_SendStandings_C},
+          {MsgType::C_GetLegends_S, MsgType::S_SendLegends_C},
+          {MsgType::C_GetMyStocksStandings_S, MsgType::S_SendMyStocksStandings_C},
+          {MsgType::C_GetTrillionaires_S, MsgType::S_SendTrillionaires_C},
+          {MsgType::C_GetPowerRanked_S, MsgType::S_SendPowerRanked_C},
+      };
+      if (!actsFor(peer, state, field(f, 0), request)) break;
+      answer(peer, kAnswers.at(request), StandingsAnswer(request, _players, field(f, 0), _options.scenario));
       break;
     }
-    case MsgType::C_GetStandings_S:
-      answer(peer, MsgType::S_SendStandings_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
-      break;
     case MsgType::C_GetRank_S:
       answer(peer, MsgType::S_SendRank_C,
              {std::to_string(StandingsPlace(MsgType::C_GetStandings_S, _players, field(f, 0), _options.scenario))});
-      break;
-    case MsgType::C_GetLegends_S:
-      answer(peer, MsgType::S_SendLegends_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
-      break;
-    case MsgType::C_GetMyStocksStandings_S:
-      answer(peer, MsgType::S_SendMyStocksStandings_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
       break;
     case MsgType::C_GetMyStocksRank_S:
       answer(peer, MsgType::S_SendMyStocksRank_C,
              {std::to_string(StandingsPlace(MsgType::C_GetMyStocksStandings_S, _players, field(f, 0), _options.scenario))});
       break;
-    case MsgType::C_GetTrillionaires_S:
-      answer(peer, MsgType::S_SendTrillionaires_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
-      break;
-    case MsgType::C_GetPowerRanked_S:
-      answer(peer, MsgType::S_SendPowerRanked_C, StandingsAnswer(static_cast<MsgType>(type), _players, field(f, 0), _options.scenario));
-      break;
-    case MsgType::C_PlatformIntegration_S: {
-      if (!state.Acts(field(f, 0))) throw std::runtime_error("an account link for a player this peer is not logged in as");
-      const std::string kind = field(f, 1);
-      const bool social = kind == "FB";
-      if (!social && kind != "ANDROID" && kind != "IOS") throw std::runtime_error("an account link of no known kind");
-      const std::string account = field(f, 2);
-      if (account.empty()) throw std::runtime_error("an account link without the account's id");
-      auto slot = social ? &tolvex::Player::FBAcc : &tolvex::Player::androidID;
-      StoredPlayer* owner = _players.FindByAccount(slot, account);
-      if (owner != nullptr && owner->record.uniqID != field(f, 0)) {
-        // The account is another player's: the client says so in the tutorial and moves to that player elsewhere.
-        state.linkedPlayers.insert(*owner->record.uniqID);
-        answer(peer, MsgType::S_ChangeDataByIntegration_C, block(*owner->record.uniqID, *owner));
-        break;
-      }
-      StoredPlayer* player = _players.Find(field(f, 0));
-      if (player == nullptr) throw std::runtime_error("an account link for an unknown player");
-      player->record.*slot = account;
-      _players.MarkChanged();
-      answer(peer, MsgType::S_PlatformIntegrated_C, {kind, social ? "" : account, social ? account : ""});
-      break;
-    }
+    case MsgType::C_PlatformIntegration_S: linkAccount(peer, state, f); break;
     case MsgType::C_GenerateLinkCode_S:
       // A code moves the account, so only the peer logged in as that player gets one.
-      if (!state.Acts(field(f, 0))) throw std::runtime_error("a link code asked for a player this peer is not logged in as");
+      if (!actsFor(peer, state, field(f, 0), request)) break;
       answer(peer, MsgType::S_CodeWasGenerated_C, {_linkCodes.Issue(field(f, 0), LinkCodes::Clock::now())});
       break;
     case MsgType::C_SendCodeForLink_S: {
@@ -389,16 +546,14 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
     }
     case MsgType::C_AddNotification_S: {
       // [player id, push token, kind, delay in milliseconds], kept for the player this peer plays.
-      if (!state.Acts(field(f, 0))) throw std::runtime_error("a notification for a player this peer is not logged in as");
+      if (!actsFor(peer, state, field(f, 0), request)) break;
       const long long kind = std::stoll(field(f, 2)), delay = std::stoll(field(f, 3));
       if (kind < 0 || delay < 0) throw std::runtime_error("a notification with a negative kind or delay");
       record("notification", field(f, 0) + "/" + std::to_string(kind),
              {field(f, 0), std::to_string(kind), std::to_string(delay), field(f, 1)});
       break;
     }
-    case MsgType::C_SendSupportEmail_S:
-      record("support", state.playerId, {state.playerId, field(f, 0)});
-      break;
+    case MsgType::C_SendSupportEmail_S: record("support", state.playerId, {state.playerId, field(f, 0)}); break;
     default:
       engine::Log::Info("Server: no answer to " + std::string(NetMsg::TypeName(type)));
       break;
@@ -422,7 +577,8 @@ void GameServer::tick() {
     if (state.playerId.empty()) continue;
     // The game asks for its new block on each of these.
     if (happened.contestEnded) answer(peer, MsgType::S_TournamentEnd_C, {});
-    if (happened.dayClosed) answer(peer, MsgType::S_DataWasChanged_C, {state.playerId, NetMsg::SyncText({"EndedStocksRT", std::nullopt})});
+    if (happened.dayClosed)
+      answer(peer, MsgType::S_DataWasChanged_C, {state.playerId, NetMsg::SyncText({"EndedStocksRT", std::nullopt})});
     if (happened.quotesMoved) answer(peer, MsgType::S_DataWasChanged_C, {state.playerId, quotes});
   }
 }
@@ -446,6 +602,7 @@ void GameServer::record(const std::string& kind, const std::string& key, const F
 void GameServer::ReleaseHeldEchoes() {
   for (auto& [peer, echo] : _heldEchoes) answer(peer, MsgType::S_DataWasChanged_C, echo);
   _heldEchoes.clear();
+  flush();
 }
 
 }  // namespace tolvex::server

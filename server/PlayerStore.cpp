@@ -2,31 +2,19 @@
 
 #include <openssl/rand.h>
 
-#include <chrono>
-#include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "SqlitePlayerDatabase.h"
 #include "player/Parser.h"
 
 namespace tolvex::server {
 
 namespace {
 
-constexpr const char* kHeader = "tolvex-server-players 1";
+constexpr const char* kOldHeader = "tolvex-server-players 1";
 
-std::string escape(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\t') out += "\\t";
-    else if (c == '\n') out += "\\n";
-    else out.push_back(c);
-  }
-  return out;
-}
-
+// The old file's escapes of the tab, the line break and the backslash.
 std::string unescape(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -40,6 +28,19 @@ std::string unescape(const std::string& text) {
   return out;
 }
 
+// The record of a row; throws when it cannot be read or names another id.
+tolvex::Player readRecord(const std::string& id, const std::string& text) {
+  tolvex::Player record = Parser::DeParse<tolvex::Player>(text);
+  if (record.uniqID != id) throw std::runtime_error("a record under another id");
+  return record;
+}
+
+PlayerRow rowOf(const std::string& id, const StoredPlayer& player) {
+  return {id, player.record.name.value_or(""), player.record.mail.value_or(""), player.passwordHash,
+          Parser::Parse(player.record)};
+}
+
+// 96 bits from the secure random source: a stored id is the credential a device logs in with.
 std::string freshId() {
   unsigned char bytes[12];
   if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random id");
@@ -54,34 +55,57 @@ std::string freshId() {
 
 }  // namespace
 
-PlayerStore::PlayerStore(std::filesystem::path file) : _file(std::move(file)) { load(); }
+PlayerStore::PlayerStore(const std::filesystem::path& directory)
+    : PlayerStore(std::make_unique<SqlitePlayerDatabase>(directory / DatabaseFile), directory / OldPlayersFile) {}
 
-void PlayerStore::load() {
-  if (!std::filesystem::exists(_file)) return;
-  try {
-    std::ifstream in(_file);
-    std::string line;
-    if (!std::getline(in, line) || line != kHeader) throw std::runtime_error("not a player file");
-    std::map<std::string, StoredPlayer> players;
-    while (std::getline(in, line)) {
-      if (line.empty()) continue;
+PlayerStore::PlayerStore(std::unique_ptr<PlayerDatabase> database, const std::filesystem::path& oldPlayersFile)
+    : _database(std::move(database)) {
+  if (!_database->Imported()) importOldFile(oldPlayersFile);
+  load();
+}
+
+void PlayerStore::importOldFile(const std::filesystem::path& file) {
+  PlayerChanges changes;
+  changes.importDone = true;
+  std::ifstream in(file);
+  std::string line;
+  if (in && std::getline(in, line) && line != kOldHeader) {
+    changes.setAside.push_back({"", line, "not the players file's first line"});
+  }
+  for (int number = 2; std::getline(in, line); ++number) {
+    if (line.empty()) continue;
+    // Each line alone: a line that cannot be read is kept apart and the others come in.
+    try {
       const auto first = line.find('\t');
       const auto second = first == std::string::npos ? first : line.find('\t', first + 1);
       if (second == std::string::npos) throw std::runtime_error("a short line");
       StoredPlayer player;
       const std::string id = unescape(line.substr(0, first));
       player.passwordHash = unescape(line.substr(first + 1, second - first - 1));
-      player.record = Parser::DeParse<tolvex::Player>(unescape(line.substr(second + 1)));
-      if (player.record.uniqID != id) throw std::runtime_error("a record under another id");
-      players[id] = std::move(player);
+      player.record = readRecord(id, unescape(line.substr(second + 1)));
+      changes.rows.push_back(rowOf(id, player));
+    } catch (const std::exception& e) {
+      changes.setAside.push_back({"", line, "line " + std::to_string(number) + " of " + file.string() + ": " + e.what()});
     }
-    _players = std::move(players);
-  } catch (const std::exception&) {
-    _setAside = _file;
-    _setAside += ".damaged-" + std::to_string(std::chrono::system_clock::now().time_since_epoch().count());
-    std::filesystem::rename(_file, _setAside);
-    _players.clear();
   }
+  _database->Commit(changes);
+  _setAside.insert(_setAside.end(), changes.setAside.begin(), changes.setAside.end());
+}
+
+void PlayerStore::load() {
+  PlayerChanges unreadable;
+  for (PlayerRow& row : _database->LoadAll()) {
+    try {
+      StoredPlayer player;
+      player.record = readRecord(row.id, row.record);
+      player.passwordHash = std::move(row.passwordHash);
+      _players[row.id] = std::move(player);
+    } catch (const std::exception& e) {
+      unreadable.setAside.push_back({row.id, row.record, e.what()});
+    }
+  }
+  _database->Commit(unreadable);
+  _setAside.insert(_setAside.end(), unreadable.setAside.begin(), unreadable.setAside.end());
 }
 
 StoredPlayer* PlayerStore::Find(const std::string& id) {
@@ -115,25 +139,17 @@ StoredPlayer& PlayerStore::Create(const std::string& name, engine::DateTime now)
   player.record = tolvex::Player::Default(now, _random.AsDraw());
   player.record.uniqID = id;
   player.record.name = name;
-  _changed = true;
+  _changed.insert(id);
   return _players[id] = std::move(player);
 }
 
 void PlayerStore::Save() {
-  if (!_changed) return;
-  std::filesystem::create_directories(_file.parent_path());
-  std::filesystem::path temporary = _file;
-  temporary += ".new";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << kHeader << "\n";
-    for (const auto& [id, player] : _players)
-      out << escape(id) << '\t' << escape(player.passwordHash) << '\t' << escape(Parser::Parse(player.record)) << "\n";
-    out.flush();
-    if (!out) throw std::runtime_error("cannot write " + temporary.string());
-  }
-  std::filesystem::rename(temporary, _file);
-  _changed = false;
+  if (_changed.empty()) return;
+  PlayerChanges changes;
+  for (const std::string& id : _changed)
+    if (const StoredPlayer* player = Find(id)) changes.rows.push_back(rowOf(id, *player));
+  _database->Commit(changes);
+  _changed.clear();
 }
 
 }  // namespace tolvex::server

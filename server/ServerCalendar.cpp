@@ -21,14 +21,11 @@ ServerCalendar::Happened ServerCalendar::Tick(engine::DateTime now, PlayerStore&
   Happened happened;
   if (_contest.HasEnded(now)) {
     const engine::DateTime end = _contest.End();
-    bool changed = false;
     for (const ContestResult& result : RankContest(players, _contest.Current()))
-      changed = ApplyContestResult(players.Find(result.id)->record, result, end) || changed;
+      if (ApplyContestResult(players.Find(result.id)->record, result, end)) players.MarkChanged(result.id);
     try {
-      if (changed) {
-        players.MarkChanged();
-        players.Save();
-      }
+      // Durable before the next contest counts, so that a restart finds either both or the results to pay again.
+      players.Save();
       _contest.StartNext(now);
       happened.contestEnded = true;
     } catch (const std::exception& e) {

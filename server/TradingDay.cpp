@@ -107,7 +107,7 @@ std::vector<std::string> CloseTradingDay(PlayerStore& players, const std::vector
     players.Find(traders[place].id)->record.globalMassagesPack.packOfStockMessages.assign(1, std::move(message));
     changed.insert(traders[place].id);
   }
-  if (!changed.empty()) players.MarkChanged();
+  for (const std::string& id : changed) players.MarkChanged(id);
   return {changed.begin(), changed.end()};
 }
 

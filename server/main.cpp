@@ -92,6 +92,8 @@ int main(int argc, char** argv) {
     tolvex::server::GameServer server(options);
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
+    // A file grown past the size limit is a write that fails, reported like any other, not the end of the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::printf("tolvex-server listening on 127.0.0.1:%d\n", server.Port());
     std::fflush(stdout);
     while (stopRequested == 0) server.Poll(10);

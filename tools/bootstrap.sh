@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  libssl-dev zlib1g-dev libyaml-cpp-dev libcurl4-openssl-dev libenet-dev
+  libssl-dev zlib1g-dev libyaml-cpp-dev libcurl4-openssl-dev libenet-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3
 )

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/platform/PrintableText.h"
+
 namespace engine {
 
 namespace {
@@ -31,11 +33,21 @@ const char* levelName(LogLevel level) {
   return "";
 }
 
+// A line with a control character in it is written escaped whole, so that no text can break a line of the log in
+// two, forge one, or reach the terminal as a command; a line without one is written as it is.
+std::string oneLine(std::string_view message) {
+  for (const char c : message) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) return PrintableText(message);
+  }
+  return std::string(message);
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
   auto& s = state();
-  const std::string text(message);
+  const std::string text = oneLine(message);
   std::vector<Sink> sinks;
   {
     std::lock_guard lock(s.mutex);

@@ -40,9 +40,17 @@ bool sendFrame(ENetPeer* peer, std::uint8_t channel, std::string_view text) {
   return true;
 }
 
-void limitPacketSizes(ENetHost* host) {
-  host->maximumPacketSize = MessageFrame::MaxBytes + 4;
-  host->maximumWaitingData = 4 * (MessageFrame::MaxBytes + 4);
+void limitPacketSizes(ENetHost* host, std::size_t maxTextBytes = MessageFrame::MaxBytes) {
+  host->maximumPacketSize = maxTextBytes + 4;
+  host->maximumWaitingData = 4 * (maxTextBytes + 4);
+}
+
+// Compares all of both, so the time taken tells nothing of where they differ.
+bool sameBytes(const std::uint8_t* data, std::size_t size, std::string_view expected) {
+  if (size != expected.size()) return false;
+  unsigned char difference = 0;
+  for (std::size_t i = 0; i < size; ++i) difference |= static_cast<unsigned char>(data[i] ^ static_cast<std::uint8_t>(expected[i]));
+  return difference == 0;
 }
 
 std::optional<std::uint32_t> resolveIPv4(const std::string& host) {
@@ -193,17 +201,16 @@ void EnetClientLink::Poll(std::vector<LinkEvent>& events) {
 
 // ---- host -------------------------------------------------------------------------------------
 
-EnetMessageHost::EnetMessageHost(const std::string& bindAddress, int port, std::string connectionKey,
-                                 std::size_t maxPeers)
-    : key_(std::move(connectionKey)) {
+EnetMessageHost::EnetMessageHost(const std::string& bindAddress, int port, std::string connectionKey, Limits limits)
+    : key_(std::move(connectionKey)), framedKey_(MessageFrame::Frame(key_)), limits_(limits) {
   initializeOnce();
   ENetAddress address{};
   if (enet_address_set_host_ip(&address, bindAddress.c_str()) != 0)
     throw std::runtime_error("not an IPv4 address to listen on: " + bindAddress);
   address.port = static_cast<enet_uint16>(port);
-  host_ = enet_host_create(&address, maxPeers, kChannels, 0, 0);
+  host_ = enet_host_create(&address, limits_.maxPeers, kChannels, 0, 0);
   if (host_ == nullptr) throw std::runtime_error("cannot listen on port " + std::to_string(port));
-  limitPacketSizes(host_);
+  limitPacketSizes(host_, limits_.maxTextBytes);
   ENetAddress bound{};
   enet_socket_get_address(host_->socket, &bound);
   port_ = bound.port;
@@ -220,6 +227,29 @@ EnetMessageHost::Peer* EnetMessageHost::find(std::uint32_t id) {
   return it == peers_.end() ? nullptr : &it->second;
 }
 
+std::uint32_t EnetMessageHost::Address(std::uint32_t id) const {
+  const auto it = peers_.find(id);
+  return it == peers_.end() ? 0 : it->second.address;
+}
+
+void EnetMessageHost::evictKeyless(std::uint32_t address) {
+  std::size_t all = 0, fromAddress = 0;
+  auto oldest = peers_.end(), oldestFromAddress = peers_.end();
+  // Peer numbers only grow, so the first found is the oldest.
+  for (auto it = peers_.begin(); it != peers_.end(); ++it) {
+    if (it->second.accepted) continue;
+    if (all++ == 0) oldest = it;
+    if (it->second.address == address && fromAddress++ == 0) oldestFromAddress = it;
+  }
+  const auto victim = fromAddress >= limits_.keylessPeersPerAddress ? oldestFromAddress
+                      : all >= limits_.keylessPeers                 ? oldest
+                                                                    : peers_.end();
+  if (victim == peers_.end()) return;
+  Log::Debug("Link: dropped the oldest peer that has not presented a connection key yet");
+  enet_peer_disconnect_now(victim->second.peer, enetlink::HandshakeTimeout);
+  peers_.erase(victim);
+}
+
 void EnetMessageHost::Poll(std::vector<LinkEvent>& events, int waitMilliseconds) {
   events.clear();
   ENetEvent event;
@@ -228,9 +258,10 @@ void EnetMessageHost::Poll(std::vector<LinkEvent>& events, int waitMilliseconds)
     wait = 0;
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: {
+        evictKeyless(event.peer->address.host);
         const std::uint32_t id = nextPeer_++;
         event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
-        peers_[id] = Peer{event.peer, false, enet_time_get()};
+        peers_[id] = Peer{event.peer, false, enet_time_get(), event.peer->address.host};
         break;
       }
       case ENET_EVENT_TYPE_RECEIVE:
@@ -266,14 +297,13 @@ void EnetMessageHost::receive(ENetPeer* enetPeer, std::uint8_t channel, const st
   const auto id = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(enetPeer->data));
   Peer* peer = find(id);
   if (peer == nullptr) return;
-  const auto read = MessageFrame::Unframe(data, size);
-  if (!read.ok) {
-    Log::Info("Link: dropped a packet of peer " + std::to_string(id) + ": " + read.reason);
-    return;
-  }
-  if (channel == kKeyChannel) {
-    if (peer->accepted) return;
-    if (read.text != key_) {
+  if (!peer->accepted) {
+    // Nothing of a peer without its key is read: its one packet is the key, compared as framed.
+    if (channel != kKeyChannel) {
+      Log::Debug("Link: dropped a packet of peer " + std::to_string(id) + " that came before its key");
+      return;
+    }
+    if (!sameBytes(data, size, framedKey_)) {
       Log::Info("Link: refused peer " + std::to_string(id) + ": wrong connection key");
       enet_peer_disconnect(enetPeer, enetlink::WrongKey);
       peers_.erase(id);
@@ -284,11 +314,13 @@ void EnetMessageHost::receive(ENetPeer* enetPeer, std::uint8_t channel, const st
     events.push_back({LinkEventKind::Connected, id, {}, {}});
     return;
   }
-  if (!peer->accepted) {
-    Log::Info("Link: dropped a text of peer " + std::to_string(id) + " that came before its key");
+  if (channel == kKeyChannel) return;
+  auto read = MessageFrame::Unframe(data, size);
+  if (!read.ok) {
+    Log::Info("Link: dropped a packet of peer " + std::to_string(id) + ": " + read.reason);
     return;
   }
-  events.push_back({LinkEventKind::Received, id, read.text, {}});
+  events.push_back({LinkEventKind::Received, id, std::move(read.text), {}});
 }
 
 bool EnetMessageHost::Send(std::uint32_t id, std::string_view text) {

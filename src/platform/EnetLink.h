@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/MessageFrame.h"
 #include "engine/net/MessageLink.h"
 
 struct _ENetHost;
@@ -62,12 +63,24 @@ class EnetClientLink : public MessageLink {
   std::vector<LinkEvent> early_;  // events raised in Connect, handed over at the next poll
 };
 
-// The host end: many peers on one port, each known by a number. It checks each peer's connection key and
-// drops peers that present none within a few seconds.
+// The host end: many peers on one port, each known by a number. It checks each peer's connection key before it
+// reads anything else of that peer, and drops peers that present none within a few seconds. Peers without a key
+// yet are held in a few slots of their own, all told and by address; past either count the oldest of them goes,
+// so that those who never present a key cannot keep out those who do.
 class EnetMessageHost {
  public:
+  struct Limits {
+    // The most the link library holds.
+    std::size_t maxPeers = 4095;
+    // A longer text is dropped before it is put together.
+    std::size_t maxTextBytes = MessageFrame::MaxBytes;
+    std::size_t keylessPeers = 256;
+    std::size_t keylessPeersPerAddress = 32;
+  };
   // Binds `bindAddress`:`port` (port 0: any free port). Throws std::runtime_error when it cannot.
-  EnetMessageHost(const std::string& bindAddress, int port, std::string connectionKey, std::size_t maxPeers = 1024);
+  EnetMessageHost(const std::string& bindAddress, int port, std::string connectionKey, Limits limits);
+  EnetMessageHost(const std::string& bindAddress, int port, std::string connectionKey)
+      : EnetMessageHost(bindAddress, port, std::move(connectionKey), Limits{}) {}
   ~EnetMessageHost();
   EnetMessageHost(const EnetMessageHost&) = delete;
   EnetMessageHost& operator=(const EnetMessageHost&) = delete;
@@ -78,13 +91,18 @@ class EnetMessageHost {
   bool Send(std::uint32_t peer, std::string_view text);
   void Disconnect(std::uint32_t peer, std::uint32_t reason = enetlink::Kicked);
   std::size_t PeerCount() const { return peers_.size(); }
+  // The IPv4 address (network order) a peer connected from; 0 for none.
+  std::uint32_t Address(std::uint32_t peer) const;
 
  private:
   struct Peer {
     _ENetPeer* peer = nullptr;
     bool accepted = false;
     std::uint32_t connectedAt = 0;
+    std::uint32_t address = 0;
   };
+  // Makes room for one more peer without a key from `address`.
+  void evictKeyless(std::uint32_t address);
   void receive(_ENetPeer* peer, std::uint8_t channel, const std::uint8_t* data, std::size_t size,
                std::vector<LinkEvent>& events);
   Peer* find(std::uint32_t id);
@@ -92,6 +110,9 @@ class EnetMessageHost {
   _ENetHost* host_ = nullptr;
   int port_ = 0;
   std::string key_;
+  // The key's packet as a client frames it, compared byte for byte before anything is read.
+  std::string framedKey_;
+  Limits limits_;
   std::uint32_t nextPeer_ = 1;
   std::map<std::uint32_t, Peer> peers_;
 };

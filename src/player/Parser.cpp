@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/platform/PrintableText.h"
 
 namespace tolvex {
 
@@ -302,10 +303,11 @@ uint64_t Parser::parseUnsigned(std::string_view text, uint64_t max, std::string_
 
 std::string Parser::excerpt(std::string_view text) {
   constexpr std::size_t limit = 80;
-  if (text.size() <= limit) return std::string(text);
+  // The excerpt is outside text on its way to a log line: control characters are written as escapes.
+  if (text.size() <= limit) return engine::PrintableText(text);
   std::size_t end = limit;
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // keep whole characters
-  return std::string(text.substr(0, end)) + "...";
+  return engine::PrintableText(text.substr(0, end)) + "...";
 }
 
 void Parser::logEngineError(std::string_view line) { ReportError(std::string(line)); }

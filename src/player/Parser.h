@@ -82,6 +82,9 @@ inline constexpr auto kParserSeparatorBytes = makeParserSeparatorBytes();
 // the error on, so a failure deep inside nested records is logged once per record it crosses.
 class Parser {
  public:
+  // At most 80 bytes of a text from outside, in whole characters and with control characters escaped, for error
+  // messages and log lines.
+  static std::string excerpt(std::string_view text);
   static constexpr int TopLevel = -1;
   static constexpr std::array<std::string_view, 10> splitChars = kParserSeparators;
 
@@ -871,8 +874,6 @@ class Parser {
   static bool startsLikeNumber(std::string_view trimmed);
   static int64_t parseSigned(std::string_view text, int64_t min, int64_t max, std::string_view kindName);
   static uint64_t parseUnsigned(std::string_view text, uint64_t max, std::string_view kindName);
-  // The start of a failed text, for error messages.
-  static std::string excerpt(std::string_view text);
 
   // The engine's log, where the record readers' failures go.
   static void logEngineError(std::string_view line);

@@ -202,7 +202,9 @@ void Player::InvokeAction(const SyncData& syncData) {
   if (debug.IsOn()) debug.Log(idText() + " Start Invoke: " + syncData.actionToInvoke);
   const auto& actions = changeActions();
   const auto it = actions.find(syncData.actionToInvoke);
-  if (it == actions.end()) throw std::invalid_argument("The player has no change action " + syncData.actionToInvoke);
+  // The action's name is outside text; it reaches the lines below only escaped.
+  if (it == actions.end())
+    throw std::invalid_argument("The player has no change action " + Parser::excerpt(syncData.actionToInvoke));
   try {
     (this->*(it->second))(syncData.actionParams);
   } catch (const std::exception& e) {

@@ -90,8 +90,14 @@ TEST_F(MailOnlineTest, AnAccountSignedUpByMailLogsInOnAnotherDevice) {
   file << std::ifstream(server->Server().Players().File()).rdbuf();
   EXPECT_EQ(file.str().find("pw-s3cret"), std::string::npos);
 
-  // Another player cannot take the same address.
+  // Another player cannot take the same address: bob asks on a connection of his own, since a connection acts only
+  // for the player it logged in as.
   MM::PlayerManager().SetPlayer(std::make_shared<tolvex::Player>(server->Server().Players().Find(bobId)->record));
+  MM::DataManager().StorageData().uniqID = bobId;
+  net().StopClient();
+  net().RestartClient();
+  frames(0.5);
+  ASSERT_TRUE(net().IsConnected());
   signUp("ann@example.com", "other");
   EXPECT_EQ(at("Panel_SignUp/Text_WrongPass")->GetComponent<engine::Text>()->GetText(),
             tolvex::MailPopUp::EmailAlreadyRegistered);

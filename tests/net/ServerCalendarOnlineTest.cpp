@@ -78,7 +78,7 @@ class ServerCalendarOnlineTest : public coretest::UIServiceTest {
     });
   }
   std::string create(const std::string& name, const std::function<void(tolvex::Player&)>& prepare = {}) {
-    auto& stored = server->Server().Players().Create(name, server->Server().Clock().Now());
+    auto& stored = server->Server().Players().Create(name, server->Server().Time().Now());
     if (prepare) prepare(stored.record);
     return *stored.record.uniqID;
   }
@@ -93,7 +93,7 @@ class ServerCalendarOnlineTest : public coretest::UIServiceTest {
   }
   tolvex::Player& stored(const std::string& id) { return server->Server().Players().Find(id)->record; }
   void advance(double seconds) {
-    server->Server().Clock().Advance(seconds);
+    server->Server().Time().Advance(seconds);
     pump();
   }
 

@@ -124,7 +124,7 @@ TEST_F(ServerFilesTest, TheRunningContestIsKeptAcrossARestartAndTheNextOneFollow
 }
 
 TEST_F(ServerFilesTest, AContestRanksItsPlayersAsItsStandingsDoAndPaysEachOnce) {
-  PlayerStore store(dir / "players.txt");
+  PlayerStore store(dir);
   const DateTime now(2026, 3, 4, 15, 0, 0);
   auto& ann = store.Create("ann", now);
   auto& bob = store.Create("bob", now);
@@ -162,7 +162,7 @@ TEST_F(ServerFilesTest, AContestRanksItsPlayersAsItsStandingsDoAndPaysEachOnce) 
 }
 
 TEST_F(ServerFilesTest, ADayOfRealStocksEndsInASummaryBeltsAndTitleHolders) {
-  PlayerStore store(dir / "players.txt");
+  PlayerStore store(dir);
   const DateTime close(2026, 3, 4, 21, 0, 0);
   auto& ann = store.Create("ann", close);
   auto& bob = store.Create("bob", close);

@@ -44,6 +44,14 @@ void TestServer::Restart() {
   start(_port);
 }
 
+std::size_t TestServer::Poll() {
+  if (!_server) return 0;
+  const std::size_t handled = _server->Poll(0);
+  if (_server->PasswordChecksRunning() == 0) return handled;
+  _server->AwaitPasswordCheck(std::chrono::milliseconds(50));
+  return handled + 1;
+}
+
 void TestServer::PumpUntilIdle(const std::function<void()>& clientPoll) {
   int quiet = 0;
   for (int round = 0; round < kMaxRounds && quiet < kQuietRounds; ++round) {

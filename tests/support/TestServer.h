@@ -23,7 +23,7 @@ class TestServer {
 
   int Port() const { return _port; }
   tolvex::server::GameServer& Server() { return *_server; }
-  // Stops the server (writing its players) and starts it again on the same port and data directory.
+  // Stops the server and starts it again on the same port and data directory.
   void Restart();
   // Stops it without starting again.
   void Stop() { _server.reset(); }
@@ -31,7 +31,8 @@ class TestServer {
   void Start() {
     if (!_server) start(_port);
   }
-  std::size_t Poll() { return _server ? _server->Poll(0) : 0; }
+  // One turn of the server; while a password check runs on its worker, waits for it a moment and counts as busy.
+  std::size_t Poll();
 
   // Runs `clientPoll` and the server in turns until neither end has had anything to do for a while.
   void PumpUntilIdle(const std::function<void()>& clientPoll);

@@ -188,7 +188,7 @@ class Tour {
       _session->Engine().AddFramePoller([this] {
         // A server on a fixed clock keeps time with the game, across its starts.
         const double now = _session->Engine().Time().unscaledTime;
-        if (!_serverStopped) _server->Server().Clock().Advance(now - _gameTime);
+        if (!_serverStopped) _server->Server().Time().Advance(now - _gameTime);
         _gameTime = now;
         _server->PumpUntilIdle([] { dynamic_cast<tolvex::NetworkManager&>(tolvex::MM::NetworkManager()).Update(); });
       });

@@ -1,0 +1,147 @@
+#include "SqlitePlayerDatabase.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace tolvex::server {
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS players ("
+    "  id TEXT PRIMARY KEY NOT NULL, name TEXT NOT NULL, mail TEXT NOT NULL,"
+    "  password_hash TEXT NOT NULL, password_salt TEXT NOT NULL, record TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS set_aside ("
+    "  id TEXT NOT NULL, text TEXT NOT NULL, reason TEXT NOT NULL, at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP);"
+    "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
+constexpr const char* kImportedKey = "players.txt imported";
+
+// A stored hash "scheme$iterations$salt$hash" kept as its salt and the rest; a hash of another form is kept whole.
+struct SplitHash {
+  std::string hash;
+  std::string salt;
+};
+SplitHash split(const std::string& stored) {
+  const auto second = stored.find('$', stored.find('$') + 1);
+  const auto third = second == std::string::npos ? second : stored.find('$', second + 1);
+  if (stored.find('$') == std::string::npos || third == std::string::npos) return {stored, ""};
+  return {stored.substr(0, second + 1) + stored.substr(third + 1), stored.substr(second + 1, third - second - 1)};
+}
+std::string join(const std::string& hash, const std::string& salt) {
+  if (salt.empty()) return hash;
+  const auto second = hash.find('$', hash.find('$') + 1);
+  return hash.substr(0, second + 1) + salt + "$" + hash.substr(second + 1);
+}
+
+}  // namespace
+
+SqlitePlayerDatabase::Statement::Statement(sqlite3* db, const char* sql) : _db(db) {
+  if (sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr) != SQLITE_OK)
+    throw std::runtime_error(std::string("the player database cannot prepare a statement: ") + sqlite3_errmsg(db));
+}
+
+SqlitePlayerDatabase::Statement::~Statement() { sqlite3_finalize(_statement); }
+
+SqlitePlayerDatabase::Statement& SqlitePlayerDatabase::Statement::Bind(std::initializer_list<std::string_view> texts) {
+  int index = 1;
+  for (std::string_view text : texts)
+    if (sqlite3_bind_text(_statement, index++, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+      throw std::runtime_error(std::string("the player database cannot bind a value: ") + sqlite3_errmsg(_db));
+  return *this;
+}
+
+bool SqlitePlayerDatabase::Statement::Step() {
+  const int result = sqlite3_step(_statement);
+  if (result == SQLITE_ROW) return true;
+  if (result == SQLITE_DONE) return false;
+  const std::string why = sqlite3_errmsg(_db);
+  sqlite3_reset(_statement);
+  throw std::runtime_error("the player database failed: " + why);
+}
+
+std::string SqlitePlayerDatabase::Statement::Text(int column) const {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+  return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column)));
+}
+
+void SqlitePlayerDatabase::Statement::Reset() {
+  sqlite3_reset(_statement);
+  sqlite3_clear_bindings(_statement);
+}
+
+SqlitePlayerDatabase::SqlitePlayerDatabase(std::filesystem::path file) : _file(std::move(file)) {
+  std::filesystem::create_directories(_file.parent_path());
+  if (sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK) {
+    const std::string why = _db != nullptr ? sqlite3_errmsg(_db) : "out of memory";
+    sqlite3_close(_db);
+    throw std::runtime_error("cannot open the player database " + _file.string() + ": " + why);
+  }
+  try {
+    // In the log's mode a commit is one append to the log; NORMAL leaves its sync to the checkpoints, which keeps a
+    // commit through a crash of this process (the system still holds the write) but not through a power loss.
+    execute("PRAGMA journal_mode=WAL");
+    execute("PRAGMA synchronous=NORMAL");
+    execute(kSchema);
+  } catch (...) {
+    sqlite3_close(_db);
+    throw;
+  }
+}
+
+SqlitePlayerDatabase::~SqlitePlayerDatabase() { sqlite3_close(_db); }
+
+void SqlitePlayerDatabase::fail(const std::string& what) const {
+  throw std::runtime_error(what + " in " + _file.string() + ": " + sqlite3_errmsg(_db));
+}
+
+void SqlitePlayerDatabase::execute(const char* sql) {
+  if (sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail("the player database failed");
+}
+
+std::vector<PlayerRow> SqlitePlayerDatabase::LoadAll() {
+  Statement select(_db, "SELECT id, name, mail, password_hash, password_salt, record FROM players ORDER BY id");
+  std::vector<PlayerRow> rows;
+  while (select.Step())
+    rows.push_back({select.Text(0), select.Text(1), select.Text(2), join(select.Text(3), select.Text(4)), select.Text(5)});
+  return rows;
+}
+
+bool SqlitePlayerDatabase::Imported() {
+  Statement select(_db, "SELECT value FROM meta WHERE key = ?1");
+  return select.Bind({kImportedKey}).Step();
+}
+
+void SqlitePlayerDatabase::Commit(const PlayerChanges& changes) {
+  if (changes.rows.empty() && changes.setAside.empty() && !changes.importDone) return;
+  execute("BEGIN IMMEDIATE");
+  try {
+    Statement upsert(_db,
+                     "INSERT INTO players (id, name, mail, password_hash, password_salt, record)"
+                     " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+                     " ON CONFLICT(id) DO UPDATE SET name = excluded.name, mail = excluded.mail,"
+                     " password_hash = excluded.password_hash, password_salt = excluded.password_salt,"
+                     " record = excluded.record");
+    for (const PlayerRow& row : changes.rows) {
+      const SplitHash hash = split(row.passwordHash);
+      upsert.Bind({row.id, row.name, row.mail, hash.hash, hash.salt, row.record}).Step();
+      upsert.Reset();
+    }
+    Statement keepApart(_db, "INSERT INTO set_aside (id, text, reason) VALUES (?1, ?2, ?3)");
+    Statement remove(_db, "DELETE FROM players WHERE id = ?1");
+    for (const SetAsideRecord& record : changes.setAside) {
+      keepApart.Bind({record.id, record.text, record.reason}).Step();
+      keepApart.Reset();
+      remove.Bind({record.id}).Step();
+      remove.Reset();
+    }
+    if (changes.importDone) Statement(_db, "INSERT OR REPLACE INTO meta (key, value) VALUES (?1, 'yes')").Bind({kImportedKey}).Step();
+    execute("COMMIT");
+  } catch (...) {
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+}  // namespace tolvex::server

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "PlayerDatabase.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tolvex::server {
+
+// The players in one SQLite file in write-ahead-log mode. A commit is written to the log before it returns; the log
+// is synced to the disk only at its checkpoints, so a commit survives the server's crash or kill, not the loss of
+// the machine's power.
+class SqlitePlayerDatabase : public PlayerDatabase {
+ public:
+  // Opens or creates the file; throws std::runtime_error when it cannot.
+  explicit SqlitePlayerDatabase(std::filesystem::path file);
+  ~SqlitePlayerDatabase() override;
+  SqlitePlayerDatabase(const SqlitePlayerDatabase&) = delete;
+  SqlitePlayerDatabase& operator=(const SqlitePlayerDatabase&) = delete;
+
+  std::vector<PlayerRow> LoadAll() override;
+  bool Imported() override;
+  void Commit(const PlayerChanges& changes) override;
+  std::string Location() const override { return _file.string(); }
+
+ private:
+  // A statement prepared once and kept for the connection's life.
+  class Statement {
+   public:
+    Statement(sqlite3* db, const char* sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    // Binds the texts to the parameters in order, then steps once; true while it yields a row.
+    Statement& Bind(std::initializer_list<std::string_view> texts);
+    bool Step();
+    std::string Text(int column) const;
+    void Reset();
+
+   private:
+    sqlite3* _db;
+    sqlite3_stmt* _statement = nullptr;
+  };
+
+  void execute(const char* sql);
+  [[noreturn]] void fail(const std::string& what) const;
+
+  std::filesystem::path _file;
+  sqlite3* _db = nullptr;
+};
+
+}  // namespace tolvex::server
