@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -103,7 +105,9 @@ long residentKilobytes() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// 200 clients send batches at once to the development server for a bounded time; every batch is echoed.
+// 200 clients send batches at once to the development server for a bounded time; every batch is echoed, each echo
+// only once the batch is committed to the players' database. The server runs its loop on a thread of its own, as
+// its program does, so that the round trip is the server's and not the time this thread takes to poll every client.
 void BM_LoadTwoHundredClients(benchmark::State& state) {
   constexpr int kClients = 200;
   constexpr auto kRun = std::chrono::seconds(2);
@@ -125,8 +129,16 @@ void BM_LoadTwoHundredClients(benchmark::State& state) {
       clients.push_back(std::make_unique<engine::EnetClientLink>());
       clients.back()->Connect("127.0.0.1", server.Port(), kConnectionKey);
     }
+    server.Players().Save();
+    tolvex::GameSettings::Current().messageKey = kMessageKey;
+    std::atomic<bool> stop{false};
+    std::thread loop([&] {
+      while (!stop) server.Poll(1);
+    });
     std::vector<engine::LinkEvent> events;
+    // Each client logs in as its player before it sends: a connection acts only for the player it logged in as.
     std::vector<int> open(kClients, 0);
+    std::vector<bool> loggedIn(kClients, false);
     std::vector<std::chrono::steady_clock::time_point> sentAt(kClients);
     std::vector<bool> waiting(kClients, false);
     std::vector<double> latencies;
@@ -136,7 +148,17 @@ void BM_LoadTwoHundredClients(benchmark::State& state) {
       for (int i = 0; i < kClients; ++i) {
         clients[i]->Poll(events);
         for (const auto& e : events) {
-          if (e.kind == engine::LinkEventKind::Connected) open[i] = 1;
+          if (e.kind == engine::LinkEventKind::Connected) {
+            open[i] = 1;
+            tolvex::NetMsg::Package login{NetMsg::MessageText(NetMsg::MsgType::C_GetVersion_S, {ids[i], "", ""})};
+            login.Encript();
+            clients[i]->Send(login.data);
+            continue;
+          }
+          if (e.kind == engine::LinkEventKind::Received && !loggedIn[i]) {
+            loggedIn[i] = true;
+            continue;
+          }
           if (e.kind == engine::LinkEventKind::Received && waiting[i]) {
             waiting[i] = false;
             ++echoed;
@@ -144,10 +166,9 @@ void BM_LoadTwoHundredClients(benchmark::State& state) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sentAt[i]).count());
           }
         }
-        if (open[i] && !waiting[i]) {
+        if (loggedIn[i] && !waiting[i]) {
           tolvex::NetMsg::Package package{NetMsg::MessageText(NetMsg::MsgType::C_ChangePlayerData_S,
                                                                batchOfTwenty(ids[i]))};
-          tolvex::GameSettings::Current().messageKey = kMessageKey;
           package.Encript();
           if (clients[i]->Send(package.data)) {
             waiting[i] = true;
@@ -156,7 +177,6 @@ void BM_LoadTwoHundredClients(benchmark::State& state) {
           }
         }
       }
-      server.Poll(0);
     }
     // The last batches in flight get their echo before counting what was lost.
     const auto drain = std::chrono::steady_clock::now() + std::chrono::seconds(2);
@@ -169,8 +189,9 @@ void BM_LoadTwoHundredClients(benchmark::State& state) {
             ++echoed;
           }
       }
-      server.Poll(0);
     }
+    stop = true;
+    loop.join();
     std::sort(latencies.begin(), latencies.end());
     auto percentile = [&](double p) {
       return latencies.empty() ? 0.0 : latencies[static_cast<std::size_t>(p * (latencies.size() - 1))];

@@ -16,6 +16,8 @@ constexpr const char* kSchema =
     "  id TEXT NOT NULL, text TEXT NOT NULL, reason TEXT NOT NULL, at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP);"
     "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
 constexpr const char* kImportedKey = "players.txt imported";
+// Log pages after which a checkpoint is asked for: SQLite's own default.
+constexpr int kCheckpointPages = 1000;
 
 // A stored hash "scheme$iterations$salt$hash" kept as its salt and the rest; a hash of another form is kept whole.
 struct SplitHash {
@@ -84,13 +86,54 @@ SqlitePlayerDatabase::SqlitePlayerDatabase(std::filesystem::path file) : _file(s
     execute("PRAGMA journal_mode=WAL");
     execute("PRAGMA synchronous=NORMAL");
     execute(kSchema);
+    if (sqlite3_open_v2(_file.c_str(), &_checkpointDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+      fail("cannot open the player database's second connection");
   } catch (...) {
+    sqlite3_close(_checkpointDb);
     sqlite3_close(_db);
     throw;
   }
+  sqlite3_busy_timeout(_db, 5000);
+  // Replaces the checkpoint SQLite would run inside the commit that grows the log past its size.
+  sqlite3_wal_hook(_db, &SqlitePlayerDatabase::onLogGrown, this);
+  _checkpointer = std::thread([this] { checkpoints(); });
 }
 
-SqlitePlayerDatabase::~SqlitePlayerDatabase() { sqlite3_close(_db); }
+SqlitePlayerDatabase::~SqlitePlayerDatabase() {
+  {
+    std::lock_guard lock(_mutex);
+    _stopping = true;
+  }
+  _logGrown.notify_one();
+  _checkpointer.join();
+  sqlite3_close(_checkpointDb);
+  sqlite3_close(_db);
+}
+
+int SqlitePlayerDatabase::onLogGrown(void* self, sqlite3*, const char*, int pages) {
+  if (pages < kCheckpointPages) return SQLITE_OK;
+  auto* database = static_cast<SqlitePlayerDatabase*>(self);
+  {
+    std::lock_guard lock(database->_mutex);
+    database->_checkpointWanted = true;
+  }
+  database->_logGrown.notify_one();
+  return SQLITE_OK;
+}
+
+void SqlitePlayerDatabase::checkpoints() {
+  std::unique_lock lock(_mutex);
+  while (true) {
+    _logGrown.wait(lock, [this] { return _stopping || _checkpointWanted; });
+    if (_stopping) return;
+    _checkpointWanted = false;
+    lock.unlock();
+    // A passive checkpoint copies what it can without holding up the commits; one that could not finish is
+    // asked for again by the next commit.
+    sqlite3_wal_checkpoint_v2(_checkpointDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    lock.lock();
+  }
+}
 
 void SqlitePlayerDatabase::fail(const std::string& what) const {
   throw std::runtime_error(what + " in " + _file.string() + ": " + sqlite3_errmsg(_db));

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "PlayerDatabase.h"
 
@@ -12,7 +15,8 @@ namespace tolvex::server {
 
 // The players in one SQLite file in write-ahead-log mode. A commit is written to the log before it returns; the log
 // is synced to the disk only at its checkpoints, so a commit survives the server's crash or kill, not the loss of
-// the machine's power.
+// the machine's power. The checkpoints, which copy the log into the file and wait for the disk, run on a thread and
+// connection of their own, so that no commit waits for the disk.
 class SqlitePlayerDatabase : public PlayerDatabase {
  public:
   // Opens or creates the file; throws std::runtime_error when it cannot.
@@ -47,9 +51,17 @@ class SqlitePlayerDatabase : public PlayerDatabase {
 
   void execute(const char* sql);
   [[noreturn]] void fail(const std::string& what) const;
+  static int onLogGrown(void* self, sqlite3*, const char*, int pages);
+  void checkpoints();
 
   std::filesystem::path _file;
   sqlite3* _db = nullptr;
+  sqlite3* _checkpointDb = nullptr;
+  std::mutex _mutex;
+  std::condition_variable _logGrown;
+  bool _checkpointWanted = false;
+  bool _stopping = false;
+  std::thread _checkpointer;
 };
 
 }  // namespace tolvex::server
