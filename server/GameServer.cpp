@@ -72,6 +72,7 @@ std::size_t GameServer::Poll(int waitMilliseconds) {
         break;
       case engine::LinkEventKind::Disconnected: _peers.erase(event.peer); break;
       case engine::LinkEventKind::Received: onText(event.peer, event.text); break;
+      case engine::LinkEventKind::Error: break;
     }
   }
   const auto now = std::chrono::steady_clock::now();
@@ -167,7 +168,7 @@ GameServer::Fields GameServer::block(std::string head, const StoredPlayer& playe
 GameServer::Fields GameServer::changeData(const Fields& fields) {
   StoredPlayer* player = _players.Find(field(fields, 0));
   if (player == nullptr) throw std::runtime_error("a change batch for an unknown player");
-  Fields echo{fields[0]};
+  Fields echo{std::to_string(++_batchesTaken[fields[0]])};
   for (std::size_t i = 1; i < fields.size(); ++i) {
     try {
       const SyncData action = NetMsg::Deparse(fields[i]);
@@ -189,7 +190,7 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
       const StoredPlayer* player = _players.Find(field(f, 0));
       if (player != nullptr) {
         state.playerId = field(f, 0);
-        Fields fields = block(field(f, 0), *player);
+        Fields fields = block(std::to_string(_batchesTaken[field(f, 0)]), *player);
         fields.insert(fields.begin(), {_options.scenario.version, canPlay});
         answer(peer, MsgType::S_SendVersion_C, fields);
       } else {

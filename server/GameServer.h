@@ -80,6 +80,10 @@ class GameServer {
   std::map<std::uint32_t, Peer> _peers;
   std::map<std::string, int> _handled;
   std::vector<std::pair<std::uint32_t, Fields>> _heldEchoes;
+  // The change batches taken for each player since the start, by id: written where an echo and the version
+  // answer carry a field of the server's own, so that a client can tell which of its unanswered batches the
+  // server took before a connection was lost.
+  std::map<std::string, std::uint64_t> _batchesTaken;
   std::vector<engine::LinkEvent> _events;
   int _connections = 0;
   // Messages received from all peers, which the scenario's faults count.
