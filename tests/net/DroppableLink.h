@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/MM.h"
+#include "core/UIFixture.h"
 #include "engine/net/MessageLink.h"
+#include "net/NetworkManager.h"
 #include "platform/EnetLink.h"
+#include "support/TestServer.h"
 
 namespace nettest {
 
@@ -44,6 +48,31 @@ class DroppableLink : public engine::MessageLink {
  private:
   engine::EnetClientLink _link;
   bool _cut = false;
+};
+
+// The game's services over a droppable real link to the development server on loopback, which the test
+// starts in SetUp and pumps itself.
+class DroppableServerTest : public coretest::UIServiceTest {
+ protected:
+  void TearDown() override {
+    client().DestroyInstance();
+    server.reset();
+    UIServiceTest::TearDown();
+  }
+  static tolvex::NetworkManager& net() {
+    return dynamic_cast<tolvex::NetworkManager&>(tolvex::MM::NetworkManager());
+  }
+  // The link the network service takes when it starts networking.
+  void useDroppableLink() {
+    link = std::make_shared<DroppableLink>();
+    net().UseLink(link);
+  }
+  void settle() {
+    server->PumpUntilIdle([] { net().Update(); });
+  }
+
+  std::unique_ptr<testsupport::TestServer> server;
+  std::shared_ptr<DroppableLink> link;
 };
 
 }  // namespace nettest

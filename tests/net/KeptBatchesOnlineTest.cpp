@@ -45,10 +45,10 @@ std::ostream& operator<<(std::ostream& out, const Interleaving& row) { return ou
 
 // The game's services over the real ENet link to the development server on loopback, played step by step so
 // that each message's place between the other messages is the test's choice.
-class KeptBatchesTest : public coretest::UIServiceTest, public ::testing::WithParamInterface<Interleaving> {
+class KeptBatchesTest : public nettest::DroppableServerTest, public ::testing::WithParamInterface<Interleaving> {
  protected:
   void SetUp() override {
-    UIServiceTest::SetUp();
+    DroppableServerTest::SetUp();
     server = std::make_unique<testsupport::TestServer>(GetParam().scenario);
     testsupport::UseServer(*server);
     // A client the server's version lets play, so that its version answers install their blocks.
@@ -60,23 +60,13 @@ class KeptBatchesTest : public coretest::UIServiceTest, public ::testing::WithPa
     id = *stored.record.uniqID;
     MM::PlayerManager().SetPlayer(std::make_shared<tolvex::Player>(stored.record));
     MM::DataManager().StorageData().uniqID = id;
-    link = std::make_shared<nettest::DroppableLink>();
-    net().UseLink(link);
+    useDroppableLink();
     net().RunNetworking();
     settledFrames(0.2);
     ASSERT_TRUE(net().IsConnected());
     fc = MM::PlayerManager().Player()->fc;
   }
-  void TearDown() override {
-    client().DestroyInstance();
-    server.reset();
-    UIServiceTest::TearDown();
-  }
 
-  static tolvex::NetworkManager& net() { return dynamic_cast<tolvex::NetworkManager&>(MM::NetworkManager()); }
-  void settle() {
-    server->PumpUntilIdle([] { net().Update(); });
-  }
   void settledFrames(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60.0) {
       settle();
@@ -111,8 +101,6 @@ class KeptBatchesTest : public coretest::UIServiceTest, public ::testing::WithPa
       case Step::AskVersion: net().Request_GetVersion(false, std::nullopt); break;
     }
   }
-  std::unique_ptr<testsupport::TestServer> server;
-  std::shared_ptr<nettest::DroppableLink> link;
   std::string id;
   uint64_t fc = 0;
 };

@@ -40,10 +40,10 @@ struct StartCase {
 std::ostream& operator<<(std::ostream& out, const StartCase& c) { return out << c.name; }
 
 // The start against the development server on loopback with the link lost at one step of it.
-class StartReconnectTest : public coretest::UIServiceTest, public ::testing::WithParamInterface<StartCase> {
+class StartReconnectTest : public nettest::DroppableServerTest, public ::testing::WithParamInterface<StartCase> {
  protected:
   void SetUp() override {
-    UIServiceTest::SetUp();
+    DroppableServerTest::SetUp();
     const StartCase& c = GetParam();
     const int lostMessage = c.loss == Loss::VersionUnread ? 1 : 2;
     server = std::make_unique<testsupport::TestServer>(
@@ -55,17 +55,7 @@ class StartReconnectTest : public coretest::UIServiceTest, public ::testing::Wit
     client().InitServices();
     MM::StateManager().ChangeApplicationState(State::STATE_START_LOADING);
     tolvex::GameSettings::Current().clientVersion = "1.0.0";
-    link = std::make_shared<nettest::DroppableLink>();
-    net().UseLink(link);
-  }
-  void TearDown() override {
-    client().DestroyInstance();
-    server.reset();
-    UIServiceTest::TearDown();
-  }
-  static tolvex::NetworkManager& net() { return dynamic_cast<tolvex::NetworkManager&>(MM::NetworkManager()); }
-  void settle() {
-    server->PumpUntilIdle([] { net().Update(); });
+    useDroppableLink();
   }
   bool framesUntil(State wanted, double seconds) {
     for (double t = 0; t < seconds && MM::StateManager().AppState() != wanted; t += 1.0 / 60.0) {
@@ -81,8 +71,6 @@ class StartReconnectTest : public coretest::UIServiceTest, public ::testing::Wit
     return it == counts.end() ? 0 : it->second;
   }
 
-  std::unique_ptr<testsupport::TestServer> server;
-  std::shared_ptr<nettest::DroppableLink> link;
 };
 
 TEST_P(StartReconnectTest, TheStartGoesOnFromTheStepInFlight) {
