@@ -99,6 +99,7 @@ std::size_t GameServer::Poll(int waitMilliseconds) {
         _seats.Leave(event.peer);
         break;
       case engine::LinkEventKind::Received: onText(event.peer, event.text); break;
+      case engine::LinkEventKind::Error: break;
     }
   }
   for (const HashWorker::HandOff& handOff : _hashing.TakeFinished()) {
@@ -379,7 +380,9 @@ void GameServer::changeData(std::uint32_t peer, const Fields& fields) {
   if (fields.size() - 1 > _options.maxActionsPerBatch)
     throw std::runtime_error("a change batch of " + std::to_string(fields.size() - 1) + " actions, over the " +
                              std::to_string(_options.maxActionsPerBatch) + " one batch may hold");
-  Fields echo{fields[0]};
+  // The echo names the batch by its number among the player's batches, so that the game knows which of its kept
+  // batches this one answers; the count is kept with the player, so a restart does not take a batch twice.
+  Fields echo{std::to_string(++player->batchesTaken)};
   for (std::size_t i = 1; i < fields.size(); ++i) {
     try {
       const SyncData action = NetMsg::Deparse(fields[i]);
@@ -415,7 +418,8 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
         state.playerId = field(f, 0);
         // A device coming back plays again unless another one took the player meanwhile.
         if (!_seats.TakeIfFree(state.playerId, peer)) canPlay = kFalse;
-        Fields fields = block(field(f, 0), *player);
+        // The block's own first field tells the game how many of its batches the block already holds.
+        Fields fields = block(std::to_string(player->batchesTaken), *player);
         fields.insert(fields.begin(), {_options.scenario.version, canPlay});
         answer(peer, MsgType::S_SendVersion_C, fields);
       } else {

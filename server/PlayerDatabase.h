@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct PlayerRow {
   // The password's salted hash as PasswordHash writes it (the database may keep the salt apart); empty: none.
   std::string passwordHash;
   std::string record;
+  std::uint64_t batchesTaken = 0;
 };
 
 // A record that could not be read, kept apart from the players with the reason, so that it can be mended by hand.

@@ -37,7 +37,7 @@ tolvex::Player readRecord(const std::string& id, const std::string& text) {
 
 PlayerRow rowOf(const std::string& id, const StoredPlayer& player) {
   return {id, player.record.name.value_or(""), player.record.mail.value_or(""), player.passwordHash,
-          Parser::Parse(player.record)};
+          Parser::Parse(player.record), player.batchesTaken};
 }
 
 // 96 bits from the secure random source: a stored id is the credential a device logs in with.
@@ -99,6 +99,7 @@ void PlayerStore::load() {
       StoredPlayer player;
       player.record = readRecord(row.id, row.record);
       player.passwordHash = std::move(row.passwordHash);
+      player.batchesTaken = row.batchesTaken;
       _players[row.id] = std::move(player);
     } catch (const std::exception& e) {
       unreadable.setAside.push_back({row.id, row.record, e.what()});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -18,6 +19,9 @@ namespace tolvex::server {
 struct StoredPlayer {
   tolvex::Player record;
   std::string passwordHash;
+  // How many change batches the server has taken for this player: the number each echo carries, kept with the
+  // record so that a batch taken just before a restart is known taken after it.
+  std::uint64_t batchesTaken = 0;
 };
 
 // The players by id, all held in memory and kept in a database. A change is marked, and every change marked since

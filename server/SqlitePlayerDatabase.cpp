@@ -11,7 +11,8 @@ namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS players ("
     "  id TEXT PRIMARY KEY NOT NULL, name TEXT NOT NULL, mail TEXT NOT NULL,"
-    "  password_hash TEXT NOT NULL, password_salt TEXT NOT NULL, record TEXT NOT NULL);"
+    "  password_hash TEXT NOT NULL, password_salt TEXT NOT NULL, record TEXT NOT NULL,"
+    "  batches_taken INTEGER NOT NULL DEFAULT 0);"
     "CREATE TABLE IF NOT EXISTS set_aside ("
     "  id TEXT NOT NULL, text TEXT NOT NULL, reason TEXT NOT NULL, at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP);"
     "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
@@ -65,6 +66,11 @@ bool SqlitePlayerDatabase::Statement::Step() {
 std::string SqlitePlayerDatabase::Statement::Text(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
   return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column)));
+}
+
+std::uint64_t SqlitePlayerDatabase::Statement::Count(int column) const {
+  const sqlite3_int64 value = sqlite3_column_int64(_statement, column);
+  return value < 0 ? 0 : static_cast<std::uint64_t>(value);
 }
 
 void SqlitePlayerDatabase::Statement::Reset() {
@@ -144,10 +150,12 @@ void SqlitePlayerDatabase::execute(const char* sql) {
 }
 
 std::vector<PlayerRow> SqlitePlayerDatabase::LoadAll() {
-  Statement select(_db, "SELECT id, name, mail, password_hash, password_salt, record FROM players ORDER BY id");
+  Statement select(_db,
+                   "SELECT id, name, mail, password_hash, password_salt, record, batches_taken FROM players ORDER BY id");
   std::vector<PlayerRow> rows;
   while (select.Step())
-    rows.push_back({select.Text(0), select.Text(1), select.Text(2), join(select.Text(3), select.Text(4)), select.Text(5)});
+    rows.push_back({select.Text(0), select.Text(1), select.Text(2), join(select.Text(3), select.Text(4)), select.Text(5),
+                    select.Count(6)});
   return rows;
 }
 
@@ -161,14 +169,16 @@ void SqlitePlayerDatabase::Commit(const PlayerChanges& changes) {
   execute("BEGIN IMMEDIATE");
   try {
     Statement upsert(_db,
-                     "INSERT INTO players (id, name, mail, password_hash, password_salt, record)"
-                     " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+                     "INSERT INTO players (id, name, mail, password_hash, password_salt, record, batches_taken)"
+                     " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"
                      " ON CONFLICT(id) DO UPDATE SET name = excluded.name, mail = excluded.mail,"
                      " password_hash = excluded.password_hash, password_salt = excluded.password_salt,"
-                     " record = excluded.record");
+                     " record = excluded.record, batches_taken = excluded.batches_taken");
     for (const PlayerRow& row : changes.rows) {
       const SplitHash hash = split(row.passwordHash);
-      upsert.Bind({row.id, row.name, row.mail, hash.hash, hash.salt, row.record}).Step();
+      // The count goes as its decimal text, which the column's integer affinity stores as a number.
+      const std::string batches = std::to_string(row.batchesTaken);
+      upsert.Bind({row.id, row.name, row.mail, hash.hash, hash.salt, row.record, batches}).Step();
       upsert.Reset();
     }
     Statement keepApart(_db, "INSERT INTO set_aside (id, text, reason) VALUES (?1, ?2, ?3)");

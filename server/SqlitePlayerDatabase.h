@@ -42,6 +42,8 @@ class SqlitePlayerDatabase : public PlayerDatabase {
     Statement& Bind(std::initializer_list<std::string_view> texts);
     bool Step();
     std::string Text(int column) const;
+    // A column of non-negative whole numbers; a negative one reads as 0.
+    std::uint64_t Count(int column) const;
     void Reset();
 
    private:

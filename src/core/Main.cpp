@@ -64,11 +64,12 @@ void Main::Awake() {
     return;
   }
   _instance = this;
-  findSpritesContainer();
   _subscriptions.Add(engine::Engine::Current().SceneLoaded, {this, &Main::OnSceneLoaded});
   for (const engine::Properties& layer : GameConfiguration::Layers()) _settings.Read(layer);
   SetVariables();
   CheckSceneType();
+  // Only once the services have run their Init: none of them may hold the pictures from before.
+  findSpritesContainer();
 }
 
 void Main::findSpritesContainer() {
@@ -176,9 +177,11 @@ void Main::FixedUpdate() {
 void Main::OnApplicationPause(bool pauseStatus) {
   if (ServiceLocatorBase* locator = services()) locator->OnApplicationPause(pauseStatus);
   if (!IsUseSever() || GameClient::Existing() == nullptr) return;
+  // A stopped link reports no disconnect and so never reconnects by itself: every resume brings it back,
+  // also between two scenes, or every later change would wait for an echo that never comes.
   if (pauseStatus) {
     MM::NetworkManager().StopClient();
-  } else if (MM::StateManager().AppState() != ApplicationState::STATE_LOADING) {
+  } else {
     MM::NetworkManager().RestartClient();
   }
 }

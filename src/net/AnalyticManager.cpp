@@ -37,7 +37,6 @@ void AnalyticManager::OnDependencies(int status) {
 }
 
 void AnalyticManager::SendEvent(Enumerators::AnalyticEvents eventType) {
-  _sentEvents.push_back(eventType);
   if (_isOff) return;
   if (const auto name = EnumName(eventType)) engine::AnalyticsSdk::Current().LogEvent(std::string(*name));
 }

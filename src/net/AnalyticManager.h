@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "core/IAnalyticManager.h"
 #include "core/IService.h"
 
@@ -15,13 +13,9 @@ class AnalyticManager : public IAnalyticManager, public IService {
   void Init() override;
   void SendEvent(Enumerators::AnalyticEvents eventType) override;
 
-  // The events asked for so far, oldest first.
-  const std::vector<Enumerators::AnalyticEvents>& SentEvents() const { return _sentEvents; }
-
  private:
   void OnDependencies(int status);
 
-  std::vector<Enumerators::AnalyticEvents> _sentEvents;
   bool _isOff = false;
 };
 

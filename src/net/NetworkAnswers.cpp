@@ -1,6 +1,7 @@
 // The handlers of the server's answers. Each reads its fields in order and stops at the first one it cannot use
 // (the dispatcher logs it); every answer a caller waits for hides the wait popup however its handler ends.
 #include <any>
+#include <optional>
 #include <stdexcept>
 
 #include "core/Enumerators.h"
@@ -87,13 +88,20 @@ PlayerDataBlock readPlayerData(const std::vector<std::string>& data, std::size_t
   }
 }
 
-void installPlayerData(NetworkManager& network, const PlayerDataBlock& block) {
+// Installs the block of the answer `answer`; `batchesTaken` is the server's count of the player's batches
+// where the answer carries one.
+void installPlayerData(NetworkManager& network, const PlayerDataBlock& block, NetworkManager::MsgType answer,
+                       std::optional<std::uint64_t> batchesTaken = std::nullopt) {
+  const auto before = MM::PlayerManager().Player();
+  const bool otherPlayer = !before || before->uniqID != block.player->uniqID;
   block.Apply();
-  network.PlayerDataReplaced();
+  network.PlayerDataReplaced(answer, batchesTaken);
+  if (otherPlayer && !batchesTaken) network.PlayerChanged();
 }
 
-void updateAllPlayerData(NetworkManager& network, const std::vector<std::string>& data, std::size_t first) {
-  installPlayerData(network, readPlayerData(data, first));
+void updateAllPlayerData(NetworkManager& network, const std::vector<std::string>& data, std::size_t first,
+                         NetworkManager::MsgType answer) {
+  installPlayerData(network, readPlayerData(data, first), answer);
 }
 
 // The save record is copied aside before it is reset, so the only local id is never lost.
@@ -113,6 +121,19 @@ void NetworkManager::leaveForMainMenuIfCannotPlay() {
 // ---- the handshake and the logins -------------------------------------------------------------
 
 void NetworkManager::On_S_SendVersion_C(const std::vector<std::string>& data) {
+  // However the rest of the answer ends, the server has answered this connection's handshake: what waited
+  // for it goes out.
+  struct ReadyAtEnd {
+    NetworkManager& network;
+    ~ReadyAtEnd() {
+      try {
+        network.linkReady();
+      } catch (const std::exception& e) {
+        debug().LogError(std::string("ERROR in: On_S_SendVersion_C  ") + e.what());
+      }
+    }
+  } ready{*this};
+
   const std::string& clientVersion = GameSettings::Current().clientVersion;
   debug().Log("Server version : " + data[0] + " | Client version : " + clientVersion);
   ClientWait(false);
@@ -135,7 +156,9 @@ void NetworkManager::On_S_SendVersion_C(const std::vector<std::string>& data) {
   const bool hasThirdField = data.size() > 2;
   const bool unknownId = hasThirdField && data[2].find("NONEID") != std::string::npos;
   if (unknownId) resetStorageData("the server does not know the stored player id");
-  if (hasThirdField && !unknownId) updateAllPlayerData(*this, data, 2);
+  // The block's own field holds the server's count of the player's batches, where the server writes one.
+  if (hasThirdField && !unknownId)
+    installPlayerData(*this, readPlayerData(data, 2), MsgType::S_SendVersion_C, BatchCount(data[2]));
 
   leaveForMainMenuIfCannotPlay();
   Event_CheckIsCanPlay().Raise();
@@ -144,6 +167,7 @@ void NetworkManager::On_S_SendVersion_C(const std::vector<std::string>& data) {
 
 void NetworkManager::On_S_LogInResult_C(const std::vector<std::string>& data) {
   WaitHide hide(*this);
+  _startLogin.reset();
   if (!Bool(data, 0, "success")) {
     debug().Log("Client failed login on server!");
     if (appState() == ApplicationState::STATE_START_LOADING) {
@@ -154,7 +178,7 @@ void NetworkManager::On_S_LogInResult_C(const std::vector<std::string>& data) {
   }
   const PlayerDataBlock block = readPlayerData(data, 0);
   storage().isTutorComplete = true;
-  installPlayerData(*this, block);
+  installPlayerData(*this, block, MsgType::S_LogInResult_C);
   debug().Log("Client successfully login on server!");
   engine::SettingsStore& store = engine::SettingsStore::Instance();
   if (store.HasKey(StartLoadingPage::LegacyIdKey)) {
@@ -173,7 +197,7 @@ void NetworkManager::On_S_LogInByEmailResult_C(const std::vector<std::string>& d
     Event_LoggedByEmailFalse().Raise();
     return;
   }
-  updateAllPlayerData(*this, data, 0);
+  updateAllPlayerData(*this, data, 0, MsgType::S_LogInByEmailResult_C);
   debug().Log("Client successfully login on server!");
   storage().isTutorComplete = true;
   MM::DataManager().NeedSaving(true);
@@ -206,7 +230,7 @@ void NetworkManager::On_S_SetNameResult_C(const std::vector<std::string>& data) 
   if (success) {
     const PlayerDataBlock block = readPlayerData(data, 0);
     storage().isTutorComplete = true;
-    installPlayerData(*this, block);
+    installPlayerData(*this, block, MsgType::S_SetNameResult_C);
     debug().Log("Client successfully set name!");
     MM::AnalyticManager().SendEvent(Enumerators::AnalyticEvents::registration_complete);
   } else {
@@ -226,21 +250,23 @@ void NetworkManager::On_S_ChangeDataByIntegration_C(const std::vector<std::strin
     popup->AccountAlreadyLinked();
     return;
   }
-  updateAllPlayerData(*this, data, 0);
+  updateAllPlayerData(*this, data, 0, MsgType::S_ChangeDataByIntegration_C);
   changeState(ApplicationState::STATE_MAIN_MENU);
 }
 
 void NetworkManager::On_S_PlatformIntegrated_C(const std::vector<std::string>& data) {
   WaitHide hide(*this);
-  PlatformIntegrationType type;
+  // A kind this game does not know (a number past the known ones, or a name of none) links nothing: it is
+  // reported as it came, with an empty id.
+  std::optional<PlatformIntegrationType> type;
   try {
     type = Parser::DeParseEnum<PlatformIntegrationType>(data[0]);
   } catch (const ParserError&) {
-    throw std::invalid_argument("the field integration type names no kind of account");
   }
+  if (type && !EnumName(*type)) type.reset();
   IDataManager& dataManager = MM::DataManager();
   std::string id;
-  switch (type) {
+  switch (type.value_or(PlatformIntegrationType::NONE)) {
     case PlatformIntegrationType::IOS:
       id = At(data, 1, "account id");
       dataManager.SetPlayerIOSd(id);
@@ -256,8 +282,7 @@ void NetworkManager::On_S_PlatformIntegrated_C(const std::vector<std::string>& d
     case PlatformIntegrationType::NONE: break;
   }
   dataManager.NeedSaving(true);
-  Event_PlatformIntergrated().Raise(std::string(EnumNames<PlatformIntegrationType>::names[static_cast<int>(type)]),
-                                    id);
+  Event_PlatformIntergrated().Raise(type ? std::string(*EnumName(*type)) : data[0], id);
 }
 
 void NetworkManager::On_S_CodeWasGenerated_C(const std::vector<std::string>& data) {
@@ -269,7 +294,7 @@ void NetworkManager::On_S_SendDataForNewDevice_C(const std::vector<std::string>&
   WaitHide hide(*this);
   const PlayerDataBlock block = readPlayerData(data, 0);
   storage().isTutorComplete = true;
-  installPlayerData(*this, block);
+  installPlayerData(*this, block, MsgType::S_SendDataForNewDevice_C);
   MM::DataManager().NeedSaving(true);
   Event_GetDataForNewDevice().Raise();
 }
@@ -309,7 +334,7 @@ void NetworkManager::On_S_TournamentEnd_C(const std::vector<std::string>&) {
 }
 
 void NetworkManager::On_S_SendDataOnTournamentEnd_C(const std::vector<std::string>& data) {
-  updateAllPlayerData(*this, data, 0);
+  updateAllPlayerData(*this, data, 0, MsgType::S_SendDataOnTournamentEnd_C);
 }
 
 // ---- standings and ranks ----------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "net/NetworkManager.h"
 
+#include <algorithm>
+#include <charconv>
 #include <stdexcept>
 #include <utility>
 
@@ -10,6 +12,7 @@
 #include "core/IDataManager.h"
 #include "core/IDebugManager.h"
 #include "core/IPlayerManager.h"
+#include "core/IStateManager.h"
 #include "core/IUIManager.h"
 #include "core/MM.h"
 #include "core/Main.h"
@@ -30,6 +33,8 @@ constexpr float kRetrySeconds = 0.2f;
 constexpr float kReconnectSeconds = 1.0f;
 constexpr float kHideWaitSeconds = 0.5f;
 constexpr float kNoInternetSeconds = 1.0f;
+// Batches a block held before their echo came, remembered so that a late echo is not applied again.
+constexpr std::size_t kRememberedInBlocks = 32;
 
 bool useServer() { return GameSettings::Current().isUseServer; }
 IDebugManager& debug() { return MM::DebugManager(); }
@@ -44,6 +49,33 @@ RequestParams stripped(RequestParams params, std::initializer_list<std::size_t> 
   for (std::size_t place : places)
     if (place < params->size()) (*params)[place] = WithoutSeparators(std::move((*params)[place]));
   return params;
+}
+
+// The answer that brings a player data block for a request of `type`, if any.
+std::optional<NetMsg::MsgType> blockAnswerOf(NetMsg::MsgType type) {
+  using T = NetMsg::MsgType;
+  switch (type) {
+    case T::C_GetVersion_S: return T::S_SendVersion_C;
+    case T::C_LogInUid_S:
+    case T::C_LogInOldID_S: return T::S_LogInResult_C;
+    case T::C_SetName_S: return T::S_SetNameResult_C;
+    case T::C_LoginByEmail_S: return T::S_LogInByEmailResult_C;
+    case T::C_PlatformIntegration_S: return T::S_ChangeDataByIntegration_C;
+    case T::C_SendCodeForLink_S: return T::S_SendDataForNewDevice_C;
+    case T::C_GetDataOnTournamentEnd_S: return T::S_SendDataOnTournamentEnd_C;
+    default: return std::nullopt;
+  }
+}
+
+// Whether `part` is `whole` with some texts left out: the server echoes the actions it applied, in order.
+bool isPartOf(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
+  auto at = whole.begin();
+  for (const std::string& text : part) {
+    at = std::find(at, whole.end(), text);
+    if (at == whole.end()) return false;
+    ++at;
+  }
+  return true;
 }
 
 }  // namespace
@@ -106,8 +138,9 @@ void NetworkManager::Update() {
     try {
       switch (event.kind) {
         case engine::LinkEventKind::Connected: OnConnect(event.peer); break;
-        case engine::LinkEventKind::Disconnected: OnDisconnect(event.peer, event.reason); break;
+        case engine::LinkEventKind::Disconnected: OnDisconnect(event.peer, event.reason, event.error); break;
         case engine::LinkEventKind::Received: OnGetMsg(event.peer, event.text); break;
+        case engine::LinkEventKind::Error: OnNetworkError(event.error); break;
       }
     } catch (const std::exception&) {
       // A report that fails ends its own delivery only.
@@ -122,23 +155,31 @@ void NetworkManager::OnConnect(std::uint32_t peer) {
   debug().Log("Client Connected to server");
   MM::DataManager().LoadingParts()[LoadingPart::ServerConnected] = true;
   ClientWait(false);
-  // Batches the server may never have seen go out again, before anything queued since.
-  while (!_unconfirmed.empty()) {
-    auto& batch = _unconfirmed.back();
-    for (auto it = batch.rbegin(); it != batch.rend(); ++it) _dataToSync.push_front(std::move(*it));
-    _unconfirmed.pop_back();
-  }
+  ++_link;
+  _sentOnLink = 0;
+  _linkReady = false;
+  _blockRequests.clear();
+  // Until the version answer gives the server's count, the next batch's number is not known.
+  _nextOrdinal.reset();
+  // The batches kept from an earlier connection wait for the version answer, which says which of them the
+  // server has taken.
   Request_GetVersion(true, std::nullopt);
   MM::UIManager().HidePopup(UIElementEnum::POPUP_SERVER_RESTART);
 }
 
-void NetworkManager::OnDisconnect(std::uint32_t, const std::string& reason) {
+void NetworkManager::OnDisconnect(std::uint32_t, const std::string& reason, const std::string& socketError) {
   _isConnected = false;
   _hasServerPeer = false;
+  _linkReady = false;
   ClientWait(true);
-  debug().Log("Client Disconnected from server. Reason: " + reason + " SocketErrorCodeSuccess AdditionalData:");
+  debug().Log("Client Disconnected from server. Reason: " + reason + " SocketErrorCode" + socketError +
+              " AdditionalData:");
   MM::TimerManager().AddTimer(OnTimerHandler(this, &NetworkManager::WaitForRestart), {}, kReconnectSeconds, false,
                               true);
+}
+
+void NetworkManager::OnNetworkError(const std::string& socketError) {
+  debug().Log("NetworkError! SocketError:" + socketError);
 }
 
 void NetworkManager::WaitForRestart(const TimerParameters&) { RestartClient(); }
@@ -164,6 +205,7 @@ void NetworkManager::StopClient() {
   if (_client) _client->Stop();
   _isConnected = false;
   _hasServerPeer = false;
+  _linkReady = false;
 }
 
 void NetworkManager::NoInternetConnection() {
@@ -197,7 +239,10 @@ void NetworkManager::TimerToStopWait(const TimerParameters& parameters) {
 
 bool NetworkManager::send(MsgType type, const std::vector<std::string>& data) {
   if (!_client || !_isConnected) return false;
-  return _client->Send(NetMsg::PrepearePackage(type, data).data);
+  if (!_client->Send(NetMsg::PrepearePackage(type, data).data)) return false;
+  ++_sentOnLink;
+  if (const auto answer = blockAnswerOf(type)) _blockRequests.push_back({*answer, _sentOnLink});
+  return true;
 }
 
 bool NetworkManager::ConnectionLost(const std::string& error, RequestRecord request) {
@@ -217,11 +262,18 @@ void NetworkManager::DoRequest(MsgType msgType, RequestRecord onFailAction, cons
   const std::string name(NetMsg::TypeName(msgType));
   if (ConnectionLost(name, onFailAction)) return;
   if (isShowWait) ClientWait(true);
+  const bool startLogin = (msgType == MsgType::C_LogInUid_S || msgType == MsgType::C_LogInOldID_S) &&
+                          MM::StateManager().AppState() == Enumerators::ApplicationState::STATE_START_LOADING;
   if (!send(msgType, texts(dataToSend))) {
     // The link went down before its report arrived: hold the request as if it had.
     _isConnected = false;
     ConnectionLost(name, std::move(onFailAction));
     return;
+  }
+  // The start waits for this answer alone: a link lost before it comes must not leave the start waiting.
+  if (startLogin) {
+    _startLogin = onFailAction;
+    _startLoginLink = _link;
   }
   debug().Log("Message " + name + " was send.");
 }
@@ -360,18 +412,135 @@ void NetworkManager::TimerToSyncData(const TimerParameters&) {
     debug().Log("Can`t SyncData.");
     return;
   }
+  // Until the version answer the server has not said which kept batches it took, and they go out first.
+  if (!_linkReady) return;
   debug().Log("Synchronize Data");
-  std::vector<std::string> data;
-  data.reserve(_dataToSync.size() + 1);
-  data.push_back(playerId());
-  for (const SyncData& action : _dataToSync) data.push_back(NetMsg::SyncText(action));
-  if (!send(MsgType::C_ChangePlayerData_S, data)) {
+  KeptBatch batch;
+  batch.actions.assign(std::make_move_iterator(_dataToSync.begin()), std::make_move_iterator(_dataToSync.end()));
+  _dataToSync.clear();
+  batch.texts.reserve(batch.actions.size());
+  for (const SyncData& action : batch.actions) batch.texts.push_back(NetMsg::SyncText(action));
+  const bool sent = sendBatch(batch);
+  _unconfirmed.push_back(std::move(batch));
+  if (!sent) {
+    // Kept as if it had gone out: it goes out after the reconnect with the batches before it.
     _isConnected = false;
     debug().Log("Can`t SyncData.");
-    return;
   }
-  _unconfirmed.emplace_back(std::make_move_iterator(_dataToSync.begin()), std::make_move_iterator(_dataToSync.end()));
-  _dataToSync.clear();
+}
+
+bool NetworkManager::sendBatch(KeptBatch& batch) {
+  std::vector<std::string> data;
+  data.reserve(batch.texts.size() + 1);
+  data.push_back(playerId());
+  data.insert(data.end(), batch.texts.begin(), batch.texts.end());
+  if (!send(MsgType::C_ChangePlayerData_S, data)) return false;
+  batch.link = _link;
+  batch.sentAt = _sentOnLink;
+  batch.ordinal = _nextOrdinal;
+  if (_nextOrdinal) ++*_nextOrdinal;
+  return true;
+}
+
+void NetworkManager::linkReady() {
+  if (_linkReady || !_isConnected) return;
+  _linkReady = true;
+  // Kept batches the server has not taken go out again as they were, oldest first, before anything new.
+  for (KeptBatch& batch : _unconfirmed) {
+    if (batch.link == _link) continue;
+    if (!sendBatch(batch)) return;
+  }
+  // A login that went out on a lost connection went unanswered: the start goes on from it.
+  if (_startLogin && _startLoginLink != 0 && _startLoginLink != _link &&
+      MM::StateManager().AppState() == Enumerators::ApplicationState::STATE_START_LOADING) {
+    const RequestRecord login = *_startLogin;
+    debug().Log("The start's " + login.name + " went unanswered on a lost connection; it goes out again");
+    (this->*login.request)(login.isShowWait, login.param);
+  }
+}
+
+std::optional<std::uint64_t> NetworkManager::BatchCount(const std::string& field) {
+  if (field.empty() || field.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  std::uint64_t value = 0;
+  const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+  if (ec != std::errc() || end != field.data() + field.size()) return std::nullopt;
+  return value;
+}
+
+void NetworkManager::PlayerDataReplaced(MsgType answer, std::optional<std::uint64_t> batchesTaken) {
+  std::optional<std::uint64_t> requestAt;
+  const auto request = std::find_if(_blockRequests.begin(), _blockRequests.end(),
+                                    [answer](const BlockRequest& r) { return r.answer == answer; });
+  if (request != _blockRequests.end()) {
+    requestAt = request->sentAt;
+    _blockRequests.erase(request);
+  }
+  // The server answers a connection's messages in their order: a block answering a request sent after a batch
+  // on the same connection was built after the server took that batch.
+  const auto inBlock = [&](const KeptBatch& batch) {
+    if (requestAt && batch.link == _link && batch.sentAt < *requestAt) return true;
+    return batchesTaken && batch.ordinal && *batch.ordinal <= *batchesTaken;
+  };
+  for (auto it = _unconfirmed.begin(); it != _unconfirmed.end();) {
+    if (!inBlock(*it)) {
+      ++it;
+      continue;
+    }
+    _inBlocks.push_back(std::move(*it));
+    if (_inBlocks.size() > kRememberedInBlocks) _inBlocks.pop_front();
+    it = _unconfirmed.erase(it);
+  }
+  if (!batchesTaken) return;
+  // The batches of this connection sent after the request are numbered on from the count; older ones the
+  // server did not take go out again and are numbered then.
+  _nextOrdinal = *batchesTaken + 1;
+  for (KeptBatch& batch : _unconfirmed) {
+    if (batch.link == _link && (!requestAt || batch.sentAt > *requestAt)) {
+      batch.ordinal = (*_nextOrdinal)++;
+    } else {
+      batch.ordinal.reset();
+    }
+  }
+}
+
+void NetworkManager::PlayerChanged() {
+  // Another player's count is not known until an echo of theirs brings it.
+  _nextOrdinal.reset();
+  for (KeptBatch& batch : _unconfirmed) batch.ordinal.reset();
+}
+
+std::deque<NetworkManager::KeptBatch>::iterator NetworkManager::answeredBatch(const std::vector<std::string>& texts,
+                                                                              std::optional<std::uint64_t> ordinal) {
+  const auto onLink = [this](const KeptBatch& batch) { return batch.link == _link; };
+  const auto numbered = [&](const KeptBatch& batch) { return ordinal && batch.ordinal == ordinal; };
+  const auto holds = [&](const KeptBatch& batch) { return isPartOf(texts, batch.texts); };
+  auto it = std::find_if(_unconfirmed.begin(), _unconfirmed.end(),
+                         [&](const KeptBatch& b) { return onLink(b) && numbered(b) && holds(b); });
+  if (it == _unconfirmed.end())
+    it = std::find_if(_unconfirmed.begin(), _unconfirmed.end(), [&](const KeptBatch& b) { return onLink(b) && holds(b); });
+  // An echo holding an action that was not sent still answers the batch of its number, or else the oldest
+  // batch whose actions it holds.
+  if (it == _unconfirmed.end())
+    it = std::find_if(_unconfirmed.begin(), _unconfirmed.end(), [&](const KeptBatch& b) { return onLink(b) && numbered(b); });
+  if (it == _unconfirmed.end())
+    it = std::find_if(_unconfirmed.begin(), _unconfirmed.end(),
+                      [&](const KeptBatch& b) { return onLink(b) && isPartOf(b.texts, texts); });
+  return it;
+}
+
+void NetworkManager::numberFrom(std::deque<KeptBatch>::iterator from, std::uint64_t ordinal) {
+  for (auto it = from; it != _unconfirmed.end(); ++it)
+    if (it->link == _link) it->ordinal = ordinal++;
+  _nextOrdinal = ordinal;
+}
+
+bool NetworkManager::alreadyInABlock(const std::vector<std::string>& texts, std::optional<std::uint64_t> ordinal) {
+  const auto it = std::find_if(_inBlocks.begin(), _inBlocks.end(), [&](const KeptBatch& batch) {
+    return ordinal ? batch.ordinal == ordinal : isPartOf(texts, batch.texts);
+  });
+  if (it == _inBlocks.end()) return false;
+  _inBlocks.erase(it);
+  return true;
 }
 
 // ---- receiving --------------------------------------------------------------------------------
@@ -452,10 +621,19 @@ void NetworkManager::Run(const std::string& methodName, const std::vector<std::s
 
 void NetworkManager::On_S_DataWasChanged_C(const std::vector<std::string>& data) {
   Event_CheckIsCanPlay().Raise();
-  // The server has applied this batch; it is not sent again.
-  if (!_unconfirmed.empty()) _unconfirmed.pop_front();
-  // Each echoed action is applied on its own: one the record refuses must not cost the ones after it, which
-  // the server has applied too.
+  const std::vector<std::string> texts(data.begin() + 1, data.end());
+  const std::optional<std::uint64_t> ordinal = BatchCount(data[0]);
+  const auto answered = answeredBatch(texts, ordinal);
+  if (answered != _unconfirmed.end()) {
+    // The server has taken this batch; it is not sent again.
+    if (ordinal) numberFrom(answered, *ordinal);
+    _unconfirmed.erase(answered);
+  } else if (alreadyInABlock(texts, ordinal)) {
+    debug().Log("An echo came after a player data block that holds its actions; they are not applied again");
+    return;
+  }
+  // An echo that answers no batch is a change the server made itself. Each echoed action is applied on its
+  // own: one the record refuses must not cost the ones after it, which the server has applied too.
   for (std::size_t i = 1; i < data.size(); ++i) {
     try {
       MM::PlayerManager().PlayerDataWasSync(NetMsg::Deparse(data[i]));

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,14 @@ namespace tolvex {
 // The network service: the one link to the game server, the requests held while it is down, and the change
 // actions sent in batches.
 //
-// Batches are kept after sending until the server echoes them (or a fresh player data block replaces the
-// record), and go out again after a reconnect; so a link lost just after a send loses no action. Requests
-// held while disconnected go out in the order they were made.
+// A batch is kept after sending until its own echo comes back, or until a player data block the server built
+// after taking it arrives; a batch the server may not have taken goes out again after a reconnect, so a link
+// lost just after a send loses no action. Which batches the server took is judged from the order of one
+// connection (the server answers one peer's messages in the order they came) and from the count of the
+// player's batches the server has taken, which it writes where an echo and the version answer carry a field
+// of its own: a batch numbered within that count is in the version answer's block and does not go out again.
+// Batches, re-sent ones first, and the start's login in flight go out once the version answer has come.
+// Requests held while disconnected go out in the order they were made.
 class NetworkManager : public INetworkManager, public IService {
  public:
   using MsgType = NetMsg::MsgType;
@@ -87,11 +93,25 @@ class NetworkManager : public INetworkManager, public IService {
   const std::vector<RequestRecord>& Requests() const { return _requestsQueue; }
   // The change actions not yet sent.
   const std::deque<SyncData>& DataToSync() const { return _dataToSync; }
-  // The batches sent and not yet echoed, oldest first.
-  const std::deque<std::vector<SyncData>>& UnconfirmedBatches() const { return _unconfirmed; }
-  // A fresh player data block has replaced the record: the batches awaiting their echo are part of it or
-  // were refused, and are not sent again.
-  void PlayerDataReplaced() { _unconfirmed.clear(); }
+  // A batch sent and not yet answered.
+  struct KeptBatch {
+    std::vector<SyncData> actions;
+    std::vector<std::string> texts;  // the sync action texts as sent
+    std::uint64_t link = 0;          // the connection it was last sent on
+    std::uint64_t sentAt = 0;        // its place among the messages sent on that connection
+    // The server's count of the player's batches once it has taken this one, when known.
+    std::optional<std::uint64_t> ordinal;
+  };
+  // The batches sent and not yet answered, oldest first.
+  const std::deque<KeptBatch>& UnconfirmedBatches() const { return _unconfirmed; }
+  // A player data block of the answer `answer` has replaced the record: the batches the server took before it
+  // built the block are in it and leave the list; the others stay. `batchesTaken` is the server's count of the
+  // player's batches when the block was built, where the answer carries it.
+  void PlayerDataReplaced(MsgType answer, std::optional<std::uint64_t> batchesTaken);
+  // A block of another player has replaced the record: the numbers of the kept batches are not known.
+  void PlayerChanged();
+  // The server's count of the player's batches in an answer's field of its own; none when it holds no count.
+  static std::optional<std::uint64_t> BatchCount(const std::string& field);
 
   // Uses `link` instead of the real messaging link (tests); call before RunNetworking.
   void UseLink(std::shared_ptr<engine::MessageLink> link) { _pendingLink = std::move(link); }
@@ -109,8 +129,20 @@ class NetworkManager : public INetworkManager, public IService {
   void Run(const std::string& methodName, const std::vector<std::string>& msgData);
 
   void OnConnect(std::uint32_t peer);
-  void OnDisconnect(std::uint32_t peer, const std::string& reason);
+  void OnDisconnect(std::uint32_t peer, const std::string& reason, const std::string& socketError);
   void OnGetMsg(std::uint32_t peer, const std::string& payload);
+  void OnNetworkError(const std::string& socketError);
+
+  // The version answer has come on this connection: what waited for it goes out.
+  void linkReady();
+  bool sendBatch(KeptBatch& batch);
+  // The kept batch that the echo of `texts`, numbered `ordinal` by the server, answers; end() when none.
+  std::deque<KeptBatch>::iterator answeredBatch(const std::vector<std::string>& texts,
+                                                std::optional<std::uint64_t> ordinal);
+  // Numbers `from` and the later batches of this connection on from `ordinal`.
+  void numberFrom(std::deque<KeptBatch>::iterator from, std::uint64_t ordinal);
+  // Whether the echo is of a batch that a block already holds; it is then forgotten.
+  bool alreadyInABlock(const std::vector<std::string>& texts, std::optional<std::uint64_t> ordinal);
 
   void WaitForRestart(const TimerParameters&);
   void TimerToStopWait(const TimerParameters& parameters);
@@ -164,7 +196,26 @@ class NetworkManager : public INetworkManager, public IService {
   bool _hasServerPeer = false;
   std::vector<RequestRecord> _requestsQueue;
   std::deque<SyncData> _dataToSync;
-  std::deque<std::vector<SyncData>> _unconfirmed;
+  std::deque<KeptBatch> _unconfirmed;
+  // Batches a block held before their echo came; a late echo of one is not applied again.
+  std::deque<KeptBatch> _inBlocks;
+  // The connection: counted on each connect, with the messages sent on it and whether its version answer came.
+  std::uint64_t _link = 0;
+  std::uint64_t _sentOnLink = 0;
+  bool _linkReady = false;
+  // The requests on this connection whose answers carry a player data block, by the answer's type.
+  struct BlockRequest {
+    MsgType answer;
+    std::uint64_t sentAt;
+  };
+  std::deque<BlockRequest> _blockRequests;
+  // The number the server gives the next batch it takes, when known.
+  std::optional<std::uint64_t> _nextOrdinal;
+  // The start's login while its answer has not come, and the connection it last went out on (0: not sent).
+  std::optional<RequestRecord> _startLogin;
+  std::uint64_t _startLoginLink = 0;
+  // The socket error the link reported last on this connection, named in the disconnect line.
+  std::string _lastSocketError;
   bool _isIPv6 = true;
   // Counts the calls that showed the wait popup, so a hide asked for before the latest one does nothing.
   std::uint64_t _waitCount = 0;

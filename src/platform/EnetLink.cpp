@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <netinet/in.h>
 
+#include <cerrno>
 #include <mutex>
 #include <stdexcept>
 
@@ -64,6 +65,21 @@ std::optional<std::uint32_t> resolveIPv4(const std::string& host) {
   return address;
 }
 
+// A short name of the socket error `code` (an errno value) for logs.
+std::string socketErrorName(int code) {
+  switch (code) {
+    case ECONNREFUSED: return "ConnectionRefused";
+    case ECONNRESET: return "ConnectionReset";
+    case ENETUNREACH: return "NetworkUnreachable";
+    case EHOSTUNREACH: return "HostUnreachable";
+    case EACCES: return "AccessDenied";
+    case EMSGSIZE: return "MessageSize";
+    case ENOBUFS: return "NoBufferSpaceAvailable";
+    case EADDRNOTAVAIL: return "AddressNotAvailable";
+    default: return "SocketError" + std::to_string(code);
+  }
+}
+
 }  // namespace
 
 const char* enetlink::ReasonName(std::uint32_t code) {
@@ -95,6 +111,7 @@ EnetClientLink::~EnetClientLink() {
 void EnetClientLink::Connect(const std::string& host, int port, const std::string& connectionKey) {
   Stop();
   ++serial_;
+  socketError_ = "Success";
   port_ = port;
   key_ = connectionKey;
   if (host.find(':') != std::string::npos) {
@@ -126,7 +143,7 @@ void EnetClientLink::fail(std::vector<LinkEvent>& events, std::string reason) {
   if (peer_ != nullptr) enet_peer_reset(peer_);
   peer_ = nullptr;
   state_ = State::Idle;
-  events.push_back({LinkEventKind::Disconnected, serial_, {}, std::move(reason)});
+  events.push_back({LinkEventKind::Disconnected, serial_, {}, std::move(reason), socketError_});
 }
 
 void EnetClientLink::Stop() {
@@ -158,7 +175,8 @@ void EnetClientLink::Poll(std::vector<LinkEvent>& events) {
     }
   }
   ENetEvent event;
-  while (enet_host_service(host_, &event, 0) > 0) {
+  int serviced;
+  while ((serviced = enet_host_service(host_, &event, 0)) > 0) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT:
         if (event.peer != peer_) break;
@@ -191,11 +209,16 @@ void EnetClientLink::Poll(std::vector<LinkEvent>& events) {
         peer_ = nullptr;
         state_ = State::Idle;
         events.push_back({LinkEventKind::Disconnected, serial_, {},
-                          neverConnected ? "ConnectionFailed" : enetlink::ReasonName(event.data)});
+                          neverConnected ? "ConnectionFailed" : enetlink::ReasonName(event.data), socketError_});
         break;
       }
       case ENET_EVENT_TYPE_NONE: break;
     }
+  }
+  // The socket failed to send or to receive; the peer may still answer, and ENet's time-out ends it if not.
+  if (serviced < 0 && peer_ != nullptr) {
+    socketError_ = socketErrorName(errno);
+    events.push_back({LinkEventKind::Error, serial_, {}, {}, socketError_});
   }
 }
 

@@ -61,6 +61,7 @@ class EnetClientLink : public MessageLink {
   std::string key_;
   std::future<std::optional<std::uint32_t>> resolving_;
   std::vector<LinkEvent> early_;  // events raised in Connect, handed over at the next poll
+  std::string socketError_ = "Success";  // the last socket error of this connection attempt
 };
 
 // The host end: many peers on one port, each known by a number. It checks each peer's connection key before it

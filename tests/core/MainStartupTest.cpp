@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MainFixture.h"
+#include "content/SpriteContainer.h"
 #include "core/GameClient.h"
 #include "core/Main.h"
 #include "engine/GameObject.h"
@@ -212,6 +213,31 @@ TEST_F(MainTest, DeveloperDebugFollowsTheDebugSwitch) {
     engine::GameObject* tools = engine::Engine::Current().Roots().back().get();
     ASSERT_EQ(tools->Name(), "DeveloperTools");
     EXPECT_EQ(tools->ActiveSelf(), debug);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class MainSpritesTest : public coretest::MainTest {
+ protected:
+  MainSpritesTest() { gameAssets = true; }
+};
+
+// The picture lookups among Main's children are found on every road that starts the game, once the
+// services have started; a scene without them leaves the handle empty.
+TEST_F(MainSpritesTest, FindsThePictureLookupsAmongItsChildrenAfterTheServicesStart) {
+  for (bool withSprites : {true, false}) {
+    SCOPED_TRACE(withSprites);
+    TearDown();
+    SetUp();
+    eng->Scenes().AddScene("StartLoading", sceneYaml("SCENE_START_LOADING") +
+                                               (withSprites ? "    children: [{prefab: SpriteContainer}]\n" : ""));
+    start("StartLoading");
+    ASSERT_NE(Main::Instance(), nullptr);
+    ASSERT_NE(tolvex::GameClient::Existing(), nullptr) << "the services started first";
+    EXPECT_EQ(Main::Instance()->spritesContainer.Get() != nullptr, withSprites);
   }
 }
 

@@ -13,7 +13,7 @@
 #include "core/StorageData.h"
 #include "engine/input/UIInput.h"
 #include "home/MessagesPage.h"
-#include "net/AnalyticManager.h"
+#include "support/LoggedAnalytics.h"
 #include "player/ClaimMessage.h"
 #include "player/ClientMessage.h"
 #include "player/Player.h"
@@ -150,13 +150,13 @@ TEST_F(MessagesPageTest, OpeningABonusEmailActivatesTheBonusAndCountsTheOpenedEm
       {9, 10, {AnalyticEvents::open_ten_client_messages}},
       {2147483646, 2147482647, {}},
   };
-  auto& analytics = dynamic_cast<tolvex::AnalyticManager&>(tolvex::MM::AnalyticManager());
+  const testsupport::LoggedAnalytics analytics;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
     player().globalMassagesPack.packOfClientMessages = {bonus("3", GlobalMessageStatus::WAITING)};
     player().clients[3].maxCashBonusInDay = 300;
     tolvex::MM::DataManager().StorageData().openMessagesCounter = c.before;
-    const std::size_t sentBefore = analytics.SentEvents().size();
+    const std::size_t sentBefore = analytics.events().size();
     show();
     ASSERT_EQ(emails(), (std::vector<std::string>{"new", "RESULTS OPEN"}));
     const engine::GameObject& item = *at(kItems).Child(0);
@@ -168,7 +168,7 @@ TEST_F(MessagesPageTest, OpeningABonusEmailActivatesTheBonusAndCountsTheOpenedEm
     EXPECT_TRUE(shown("clientmessagepopup"));
     EXPECT_EQ(tolvex::MM::UIManager().GetUIClass<tolvex::ClientMessagePopUp>(UIElementEnum::POPUP_CLIENT_MESSAGE)->State(), 3);
     EXPECT_EQ(tolvex::MM::DataManager().StorageData().openMessagesCounter, c.after);
-    EXPECT_EQ(std::vector<AnalyticEvents>(analytics.SentEvents().begin() + sentBefore, analytics.SentEvents().end()),
+    EXPECT_EQ(std::vector<AnalyticEvents>(analytics.events().begin() + sentBefore, analytics.events().end()),
               c.sent);
     tolvex::MM::UIManager().HidePopup(UIElementEnum::POPUP_CLIENT_MESSAGE);
   }

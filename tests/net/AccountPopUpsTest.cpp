@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "net/AnalyticManager.h"
+#include "support/LoggedAnalytics.h"
 #include "net/SaveDataPopUp.h"
 #include "platform/SdkScript.h"
 #include "platform/SocialSdk.h"
@@ -54,7 +54,7 @@ TEST_F(SaveDataPopUpTest, SkipLeavesTheTutorialForTheMainMenu) {
   EXPECT_TRUE(root("savedatapopup")->ActiveSelf()) << "the background does not close it";
 
   tap("Canvas/savedatapopup/Panel_Cloud/Button_Skip");
-  const auto& events = dynamic_cast<tolvex::AnalyticManager&>(MM::AnalyticManager()).SentEvents();
+  const std::vector<tolvex::Enumerators::AnalyticEvents> events = testsupport::LoggedAnalytics().events();
   EXPECT_THAT(events, Contains(tolvex::Enumerators::AnalyticEvents::tutorial_complete));
   EXPECT_EQ(MM::StateManager().AppState(), State::STATE_MAIN_MENU);
 }

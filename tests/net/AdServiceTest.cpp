@@ -7,7 +7,7 @@
 #include "PlatformServiceFixture.h"
 #include "core/IAnalyticManager.h"
 #include "core/ITimerManager.h"
-#include "net/AnalyticManager.h"
+#include "support/LoggedAnalytics.h"
 #include "net/IADManager.h"
 #include "player/Parser.h"
 
@@ -38,9 +38,8 @@ class AdServiceTest : public PlatformServiceTest {
     MM::AdManager().ShowAD(AdsType::REWARDED, caller);
     frames(0.1);
   }
-  const std::vector<AnalyticEvents>& analytics() {
-    return dynamic_cast<tolvex::AnalyticManager&>(MM::AnalyticManager()).SentEvents();
-  }
+  const std::vector<AnalyticEvents>& analytics() { return _analytics.events(); }
+  testsupport::LoggedAnalytics _analytics;
   // A client whose account reopens two hours from now; a reset ad brings that an hour nearer.
   engine::DateTime closeForTwoHours(std::size_t index) {
     auto& client = player()->clients.at(index);
@@ -161,6 +160,9 @@ TEST_F(AdServiceTest, RewardsWaitingForTheServerAreEachPaidOnceAfterItConnects) 
   EXPECT_THAT(analytics(), IsEmpty());
 
   link->Accept();
+  frame();
+  // Changes go out once the server has answered the connection's version check.
+  link->Deliver(tolvex::NetMsg::PrepearePackage(tolvex::NetMsg::MsgType::S_SendVersion_C, {"0.0.0", "True"}).data);
   frames(0.5);
   EXPECT_EQ(adService().WaitingRewards(), 0u);
   const auto batches = sentOfType(tolvex::NetMsg::MsgType::C_ChangePlayerData_S);

@@ -123,7 +123,15 @@ TEST_F(NetworkAnswersTest, EveryAnswerReadsItsFieldsAndStopsAtTheFirstThatDoesNo
       {MsgType::S_PlatformIntegrated_C, {"1", "and-2", "fb-2"}, {"PlatformIntergrated FB fb-2"}, false,
        [this] { EXPECT_EQ(player()->FBAcc, "fb-2"); }},
       {MsgType::S_PlatformIntegrated_C, {"NONE", "x", "y"}, {"PlatformIntergrated NONE "}, false, nothing},
-      {MsgType::S_PlatformIntegrated_C, {"CONSOLE", "x", "y"}, {}, true, nothing},
+      {MsgType::S_PlatformIntegrated_C, {"CONSOLE", "x", "y"}, {"PlatformIntergrated CONSOLE "}, false,
+       [this] { EXPECT_NE(player()->androidID, "x"); }},
+      {MsgType::S_PlatformIntegrated_C, {"7", "x", "y"}, {"PlatformIntergrated 7 "}, false,
+       [this] {
+         EXPECT_NE(player()->androidID, "x");
+         EXPECT_NE(player()->iosID, "x");
+         EXPECT_NE(player()->FBAcc, "y");
+       }},
+      {MsgType::S_PlatformIntegrated_C, {"-1", "x", "y"}, {"PlatformIntergrated -1 "}, false, nothing},
       {MsgType::S_SetEmailAndPassResult_C, {"False", "a@b.c", "set"}, {"SetNameAndPassResult false"}, false,
        [this] { EXPECT_NE(player()->mail, "a@b.c"); }},
       {MsgType::S_SetEmailAndPassResult_C, {"TRUE", "a@b.c", "set"}, {"SetNameAndPassResult true"}, false,

@@ -6,6 +6,7 @@
 #include "core/StorageData.h"
 #include "engine/Engine.h"
 #include "player/Parser.h"
+#include "player/PlayerTwins.h"
 
 namespace {
 
@@ -16,9 +17,12 @@ using MsgType = tolvex::NetMsg::MsgType;
 
 class NetworkManagerTest : public nettest::NetworkTest {
  protected:
+  // The link accepted and the version check answered, so that batches may go out.
   void connect() {
     net().RunNetworking();
     link->Accept();
+    frame();
+    serverSays(MsgType::S_SendVersion_C, {"0.0.0", "True"});
     frame();
     link->sent.clear();
   }
@@ -91,11 +95,21 @@ TEST_F(NetworkManagerTest, ChangesGoAsOneBatchAndABatchLostWithTheLinkGoesOutAga
   link->sent.clear();
   link->Accept();
   frames(0.15);
-  ASSERT_EQ(sent().size(), 2u);
-  EXPECT_EQ(sent()[1], "13\u25B2P-123\u25BCChangeContestSpins\u253C1\u252C0\u25BCChangeVials\u253C2\u252C0\u25BCAddCrown\u253C");
+  ASSERT_EQ(sent().size(), 1u) << "the batches wait for the version answer";
+  // A version answer without the server's count of batches cannot tell whether the lost batch was taken:
+  // it goes out again as it was, and the action queued meanwhile after it.
+  serverSays(MsgType::S_SendVersion_C, {"0.0.0", "True"});
+  frames(0.15);
+  ASSERT_EQ(sent().size(), 3u);
+  EXPECT_EQ(sent()[1], "13\u25B2P-123\u25BCChangeContestSpins\u253C1\u252C0\u25BCChangeVials\u253C2\u252C0");
+  EXPECT_EQ(sent()[2], "13\u25B2P-123\u25BCAddCrown\u253C");
 
-  // Once echoed, nothing goes out again after another loss.
-  serverSays(MsgType::S_DataWasChanged_C, {"", "ChangeVials\u253C2\u252C0", "AddCrown\u253C"});
+  // Once echoed, nothing goes out again after another loss; an echo answers the batch whose actions it holds.
+  serverSays(MsgType::S_DataWasChanged_C, {"", "AddCrown\u253C"});
+  frame();
+  EXPECT_EQ(net().UnconfirmedBatches().size(), 1u);
+  EXPECT_EQ(net().UnconfirmedBatches()[0].texts[0], "ChangeContestSpins\u253C1\u252C0");
+  serverSays(MsgType::S_DataWasChanged_C, {"", "ChangeVials\u253C2\u252C0"});
   frame();
   EXPECT_THAT(net().UnconfirmedBatches(), IsEmpty());
   link->Drop("Timeout");
@@ -188,6 +202,53 @@ TEST_F(NetworkManagerTest, BadOrStrangeMessagesAreDroppedWithOneLine) {
   EXPECT_THAT(linesWith("No such method: On_99"), testing::SizeIs(1));
   EXPECT_THAT(linesWith("On_S_Restart success."), testing::SizeIs(1));
   EXPECT_TRUE(net().IsConnected());
+}
+
+// The link's reports reach the log as they were given: a socket error on its own line, and the disconnect
+// with its reason and the socket error that ended it.
+TEST_F(NetworkManagerTest, NetworkErrorsAndDisconnectsNameWhatTheLinkGives) {
+  connect();
+  link->Fail("HostUnreachable");
+  frame();
+  EXPECT_THAT(linesWith("NetworkError! SocketError:HostUnreachable"), testing::SizeIs(1));
+  EXPECT_TRUE(net().IsConnected()) << "an error alone ends nothing";
+  link->Drop("Timeout", "NetworkUnreachable");
+  frame();
+  EXPECT_THAT(linesWith("Client Disconnected from server. Reason: Timeout SocketErrorCodeNetworkUnreachable AdditionalData:"),
+              testing::SizeIs(1));
+  EXPECT_THAT(linesWith("SocketErrorCodeSuccess"), IsEmpty());
+}
+
+// A player data block leaves out of the kept list only the batches sent before the request it answers; a
+// late echo of a batch a block already holds is not applied again, and an echo that answers no batch is the
+// server's own change.
+TEST_F(NetworkManagerTest, ABlockHoldsOnlyTheBatchesSentBeforeItsRequest) {
+  connect();
+  const auto fc = MM::PlayerManager().Player()->fc;
+  const std::string one = "ChangeFC\u253C1\u252C" + tolvex::Parser::Parse(true);
+  const std::string two = "ChangeFC\u253C2\u252C" + tolvex::Parser::Parse(true);
+  net().AddDataToSync(tolvex::NetMsg::Deparse(one));
+  frames(0.15);
+  net().Request_GetDataOnTournamentEnd(false, std::nullopt);
+  net().AddDataToSync(tolvex::NetMsg::Deparse(two));
+  frames(0.15);
+  ASSERT_EQ(net().UnconfirmedBatches().size(), 2u);
+
+  tolvex::Player server = *MM::PlayerManager().Player();
+  server.fc = fc + 1;
+  tolvex::WriteTwins(server);
+  serverSays(MsgType::S_SendDataOnTournamentEnd_C, blockFor("", server));
+  frame();
+  ASSERT_EQ(net().UnconfirmedBatches().size(), 1u) << "the batch sent after the request is not in the block";
+  EXPECT_EQ(net().UnconfirmedBatches()[0].texts[0], two);
+  serverSays(MsgType::S_DataWasChanged_C, {"", one});
+  serverSays(MsgType::S_DataWasChanged_C, {"", two});
+  frame();
+  EXPECT_THAT(net().UnconfirmedBatches(), IsEmpty());
+  EXPECT_EQ(MM::PlayerManager().Player()->fc, fc + 3) << "the late echo of the first batch is not applied again";
+  serverSays(MsgType::S_DataWasChanged_C, {"", one});
+  frame();
+  EXPECT_EQ(MM::PlayerManager().Player()->fc, fc + 4) << "an echo of no batch is the server's own change";
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ TEST_F(ServerStoreTest, PlayersSurviveARestart) {
     auto& player = store.Create("ann\twith a tab", engine::DateTime(2026, 5, 4, 10, 0, 0));
     player.passwordHash = PasswordHash::Make("pw");
     player.record.fc = 77;
+    player.batchesTaken = 41;
     id = *player.record.uniqID;
     record = tolvex::Parser::Parse(player.record);
     store.Save();
@@ -66,6 +67,8 @@ TEST_F(ServerStoreTest, PlayersSurviveARestart) {
   ASSERT_NE(store.Find(id), nullptr);
   EXPECT_EQ(tolvex::Parser::Parse(store.Find(id)->record), record);
   EXPECT_TRUE(PasswordHash::Matches("pw", store.Find(id)->passwordHash));
+  // The batch count comes back too: after a restart an echo's number goes on from where it stood.
+  EXPECT_EQ(store.Find(id)->batchesTaken, 41u);
   EXPECT_EQ(store.FindByName("ann\twith a tab"), store.Find(id));
   EXPECT_TRUE(store.SetAside().empty());
 }

@@ -9,7 +9,7 @@
 
 #include "content/ContentTables.h"
 #include "core/ServiceFixture.h"
-#include "net/AnalyticManager.h"
+#include "support/LoggedAnalytics.h"
 #include "net/NetworkManager.h"
 #include "player/Parser.h"
 #include "player/Player.h"
@@ -61,9 +61,8 @@ class PlayerActionsTest : public coretest::ServiceTest {
   const std::vector<tolvex::NetworkManager::RequestRecord>& requests() {
     return dynamic_cast<tolvex::NetworkManager&>(tolvex::MM::NetworkManager()).Requests();
   }
-  const std::vector<tolvex::Enumerators::AnalyticEvents>& events() {
-    return dynamic_cast<tolvex::AnalyticManager&>(tolvex::MM::AnalyticManager()).SentEvents();
-  }
+  const std::vector<tolvex::Enumerators::AnalyticEvents>& events() { return _analytics.events(); }
+  testsupport::LoggedAnalytics _analytics;
 
   template <class T>
   static std::string text(const T& value, int level = tolvex::Parser::TopLevel) {

@@ -7,7 +7,7 @@
 #include "player/TournamentPrize.h"
 #include "content/ContentTables.h"
 #include "core/ServiceFixture.h"
-#include "net/AnalyticManager.h"
+#include "support/LoggedAnalytics.h"
 #include "player/Parser.h"
 #include "player/Player.h"
 #include "player/RecordTesting.h"
@@ -73,7 +73,7 @@ TEST_F(OfflineActionScenario, CommissionAnItemACrownAndTheMailbox) {
   EXPECT_EQ(player().tolvexCash, beforePurchase - static_cast<uint64_t>(item.price));
   EXPECT_EQ(player().nextItemIndex, Player::FirstItemIndex + 1);
   EXPECT_EQ(player().GetLevel(), 0) << "one kind up, the others at 0";
-  const auto& sent = dynamic_cast<tolvex::AnalyticManager&>(MM::AnalyticManager()).SentEvents();
+  const std::vector<AnalyticEvents> sent = testsupport::LoggedAnalytics().events();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], AnalyticEvents::upgrade_first_vanity_item);
 

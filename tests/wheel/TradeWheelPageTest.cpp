@@ -12,7 +12,7 @@
 #include "core/IDataManager.h"
 #include "core/ITimerManager.h"
 #include "core/StorageData.h"
-#include "net/AnalyticManager.h"
+#include "support/LoggedAnalytics.h"
 #include "player/ActionParam.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Animator.h"
@@ -142,7 +142,7 @@ TEST_F(WheelPageTest, AFrameSteppedSpinRunsItsPhasesAndSettlesOnTheNearestSlot) 
 TEST_F(WheelPageTest, SpinCounterEventsAndThePinnedCounter) {
   using tolvex::Enumerators::AnalyticEvents;
   enter(false);
-  const auto& sent = dynamic_cast<tolvex::AnalyticManager&>(tolvex::MM::AnalyticManager()).SentEvents();
+  const testsupport::LoggedAnalytics sent;
   tolvex::StorageData& storage = tolvex::MM::DataManager().StorageData();
   player().contestSpins = 10;
   player().vials = 10;

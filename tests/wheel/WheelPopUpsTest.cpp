@@ -17,7 +17,7 @@
 #include "engine/input/UIInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UILineRenderer.h"
-#include "net/AnalyticManager.h"
+#include "support/LoggedAnalytics.h"
 #include "platform/SdkScript.h"
 #include "player/ActionParam.h"
 #include "wheel/CantSpinNowPopUp.h"
@@ -103,7 +103,7 @@ TEST_F(WheelPopUpsTest, VialsAreRefilledWithOneFCEachOnlyWhenThePlayerCanPay) {
   EXPECT_EQ(player().fc, 1u);
   EXPECT_EQ(player().vials, 10u);
   EXPECT_FALSE(shown(kReopen));
-  const auto& events = dynamic_cast<tolvex::AnalyticManager&>(tolvex::MM::AnalyticManager()).SentEvents();
+  const std::vector<tolvex::Enumerators::AnalyticEvents> events = testsupport::LoggedAnalytics().events();
   EXPECT_THAT(events, ::testing::Contains(tolvex::Enumerators::AnalyticEvents::spend_fc_to_refill_vials));
 
   // Full vials leave the refill popup closed; vials past the maximum cost nothing and buy nothing.
@@ -343,7 +343,7 @@ TEST_F(WheelPopUpsTest, TheCollectionCounterSendsItsEventAtTheTenthTap) {
   startWithServer();
   enter("MainMenu", ApplicationState::STATE_MAIN_MENU);
   tolvex::StorageData& storage = tolvex::MM::DataManager().StorageData();
-  const auto& events = dynamic_cast<tolvex::AnalyticManager&>(tolvex::MM::AnalyticManager()).SentEvents();
+  const testsupport::LoggedAnalytics events;
   const auto tenTimes = tolvex::Enumerators::AnalyticEvents::tap_collect_tolvex_cash_icon_ten_times;
   const std::string icon = "Canvas/mainmenupage/Panel_BtmInfo/ScrollRect_BtmInfo/Content";
   const auto collect = [&] {

@@ -47,10 +47,14 @@ void LoopbackMessageLink::DeliverFromStranger(std::string text) {
   pending_.push_back({LinkEventKind::Received, serial_ + 1000, std::move(text), {}});
 }
 
-void LoopbackMessageLink::Drop(std::string reason) {
+void LoopbackMessageLink::Drop(std::string reason, std::string socketError) {
   running_ = false;
   open_ = false;
-  pending_.push_back({LinkEventKind::Disconnected, serial_, {}, std::move(reason)});
+  pending_.push_back({LinkEventKind::Disconnected, serial_, {}, std::move(reason), std::move(socketError)});
+}
+
+void LoopbackMessageLink::Fail(std::string socketError) {
+  pending_.push_back({LinkEventKind::Error, serial_, {}, {}, std::move(socketError)});
 }
 
 }  // namespace engine

@@ -23,7 +23,9 @@ class LoopbackMessageLink : public MessageLink {
   void Deliver(std::string text);
   // A text that seems to come from another connection than the open one.
   void DeliverFromStranger(std::string text);
-  void Drop(std::string reason);
+  void Drop(std::string reason, std::string socketError = "Success");
+  // The socket reports an error; the connection stays as it was.
+  void Fail(std::string socketError);
 
   bool IsOpen() const { return open_; }
   int Attempts() const { return attempts_; }

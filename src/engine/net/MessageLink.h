@@ -12,6 +12,7 @@ enum class LinkEventKind {
   Connected,     // the peer accepted the connection key; texts may flow
   Received,      // one whole text arrived from the peer
   Disconnected,  // the connection ended or could not be made; `reason` says why
+  Error,         // the socket failed at something; `error` names what, and the connection may live on
 };
 
 struct LinkEvent {
@@ -21,6 +22,9 @@ struct LinkEvent {
   std::uint32_t peer = 0;
   std::string text;    // Received: the text
   std::string reason;  // Disconnected: a short name of the cause, never a key
+  // Error: a short name of the socket's error. Disconnected: the socket error that ended the connection, or
+  // "Success" when none did.
+  std::string error = "Success";
 };
 
 // A reliable, ordered client connection that carries texts. Connecting presents a connection key, and
