@@ -34,6 +34,7 @@ struct Row {
   const char* name;
   void (*run)(ServerUnderAttackTest&);
 };
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 // The development server against a peer that does what the game never would. Each row attacks a server on
 // loopback, started by the row, and checks what the server kept, answered and logged.
@@ -66,7 +67,8 @@ class ServerUnderAttackTest : public coretest::UIServiceTest, public ::testing::
     auto p = peer();
     p->Send(MsgType::C_GetVersion_S, {made, "", ""});
     const auto answer = p->Await(MsgType::S_SendVersion_C);
-    EXPECT_TRUE(answer && answer->size() > 2 && (*answer)[2] == made);
+    // The known id is answered with the player's block (whose first field is the server's batch count).
+    EXPECT_TRUE(answer && answer->size() > 3 && (*answer)[2] != "NONEID");
     if (id != nullptr) *id = made;
     return p;
   }
@@ -137,8 +139,11 @@ void KillAfterEcho(ServerUnderAttackTest& t) {
     ASSERT_TRUE(p.Open());
     p.Send(MsgType::C_GetVersion_S, {id, "", ""});
     const auto version = p.Await(MsgType::S_SendVersion_C);
-    ASSERT_TRUE(version && version->size() > 2 && version->at(2) == id);
-    EXPECT_EQ(tolvex::PlayerDataBlock::Read(*version, 2).player->fc, fc + 2);
+    // The block's first field, the batch count, came through the kill too: the game knows its batch was taken.
+    ASSERT_TRUE(version && version->size() > 2 && version->at(2) == "1");
+    const tolvex::PlayerDataBlock block = tolvex::PlayerDataBlock::Read(*version, 2);
+    EXPECT_EQ(block.player->uniqID, id);
+    EXPECT_EQ(block.player->fc, fc + 2);
   }
 
   // Root writes where modes forbid it, so the writes fail here by a file-size limit of one byte put on the running
