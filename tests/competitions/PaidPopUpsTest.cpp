@@ -10,7 +10,6 @@
 #include "competitions/NextVanityItemPopUp.h"
 #include "content/ContentTables.h"
 #include "engine/ui/CanvasGroup.h"
-#include "home/MainMenuPage.h"
 #include "player/Player.h"
 #include "player/TournamentMessage.h"
 
@@ -84,10 +83,16 @@ TEST_F(PaidPopUpsTest, AClaimInFlightHoldsAcrossANewMessageObject) {
 
 // Buy brings the home page's net worth forward before it spends, as the home page's own purchase view does.
 TEST_F(PaidPopUpsTest, VanityBuyShowsTheNetWorthBeforeThePurchase) {
-  const auto home = element<tolvex::MainMenuPage>(Key::PAGE_MAIN_MENU);
-  ASSERT_TRUE(home);
-  home->ShowIFC();
-  seconds(3);
+  // The page's own swap turns to the contest panel; its next swap, to the net worth, is five seconds away.
+  float before = alpha("IFC_Panel/Image");
+  for (int i = 0; i < 150; ++i) {
+    frame(0.1);
+    const float now = alpha("IFC_Panel/Image");
+    if (before < 0.5f && now >= 0.5f) break;
+    before = now;
+  }
+  seconds(1);
+  ASSERT_GT(alpha("IFC_Panel/Image"), 0.99f);
   ASSERT_LT(alpha("IFC_Panel/Button_NetWorth"), 0.01f);
   const tolvex::Item* car = tolvex::ContentTables::Shared().itemTable.ItemOf(ItemType::CAR, 1);
   ASSERT_NE(car, nullptr);
@@ -97,7 +102,7 @@ TEST_F(PaidPopUpsTest, VanityBuyShowsTheNetWorthBeforeThePurchase) {
   tolvex::MM::UIManager().ShowPopup(Key::POPUP_NEXT_VANITY_ITEM);
   tap("Canvas/nextvanityitempopup/Panel_Container/Button_Buy");
   EXPECT_THAT(sent(), ::testing::ElementsAre("ChangeTolvexCash", "UpgradeItem"));
-  seconds(3);
+  seconds(0.5);
   EXPECT_GT(alpha("IFC_Panel/Button_NetWorth"), 0.99f);
   EXPECT_LT(alpha("IFC_Panel/Image"), 0.01f);
 }
