@@ -83,7 +83,7 @@ class PendingTrades {
   PendingTrades(const PendingTrades&) = delete;
   PendingTrades& operator=(const PendingTrades&) = delete;
 
-  // Follows the player's applied actions for `closingAction`; a new record settles everything.
+  // Follows the player's applied actions for `closingAction`; a new record settles the trades the link has let go of.
   void Follow(std::string closingAction);
   void Forget();
   // Marked before sending: offline the trade is applied inside the send and settles at once. `trade.closing` is
