@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "net/PaidAction.h"
 #include "player/ActionParam.h"
+#include "player/Parser.h"
 #include "player/Player.h"
 #include "wheel/WheelSounds.h"
 
@@ -99,6 +100,17 @@ void InstantReopenPopUp::OnClickRefillVials() {
 bool InstantReopenPopUp::stillClosed(const std::string& clientName) {
   const std::shared_ptr<Player> player = MM::PlayerManager().Player();
   if (player == nullptr || PaidAction::InFlight(reopenKey(clientName))) return false;
+  // A reopening of the rule's or of a watched video on its way reopens the account all the same.
+  const bool reopening = PaidAction::LinkHolds([&](const SyncData& action) {
+    if (action.actionToInvoke != "ResetClient" || !action.actionParams || action.actionParams->empty()) return false;
+    try {
+      const auto names = Parser::DeParse<std::vector<std::string>>(action.actionParams->front());
+      return std::find(names.begin(), names.end(), clientName) != names.end();
+    } catch (const std::exception&) {
+      return false;
+    }
+  });
+  if (reopening) return false;
   const engine::DateTime now = MM::TimerManager().ServerTime();
   // A client whose reopening time has come is reopened by the client rules for nothing.
   return std::any_of(player->clients.begin(), player->clients.end(), [&](const Client& client) {

@@ -42,7 +42,7 @@ class InstantReopenPopUp : public CloseOnFade, public RootElement {
   // Whether the player holds `price` FC; opens the store when not.
   static bool canPay(uint64_t price);
   // Whether the named client is closed, and will stay so until paid for: the reopening time not yet come and no
-  // paid reopening on its way.
+  // reopening, paid or free, on its way.
   static bool stillClosed(const std::string& clientName);
   static std::string reopenKey(const std::string& clientName);
 

@@ -202,26 +202,34 @@ TEST_F(PaidActionsOnlineTest, EachPaidActionIsChargedAndPaidOnce) {
   }
 }
 
-// The reopen rule opens the account while the paid offer stands open: the tap then costs nothing and the popup
-// closes.
-TEST_F(PaidActionsOnlineTest, AnAccountTheRuleReopenedCostsNothingAtTheTap) {
-  const PaidRow& reopen = rows()[2];
-  const std::string id = connect(reopen);
-  reopen.open();
-  ASSERT_TRUE(root("instantreopenpopup")->ActiveSelf());
-  // While the popup stands open the reopen rule sends its own free reopening, and the server applies it.
-  MM::PlayerManager().ChangePlayerData("ResetClient",
-                                       {std::vector<std::string>{MM::PlayerManager().Player()->clients[1].name}});
-  frames(1.5);
-  ASSERT_EQ(MM::PlayerManager().Player()->clients[1].status, ClientStatus::OPENED);
-  const uint64_t fc = MM::PlayerManager().Player()->fc;
-  ASSERT_TRUE(root("instantreopenpopup")->ActiveSelf()) << "the offer still stands";
-  ASSERT_EQ(engine::UIInput::Tap(reopen.button), engine::UIInputResult::Delivered);
-  EXPECT_FALSE(root("instantreopenpopup")->ActiveSelf());
-  frames(1.0);
-  EXPECT_EQ(MM::PlayerManager().Player()->fc, fc);
-  EXPECT_EQ(stored(id).fc, fc);
-  EXPECT_EQ(ledger(stored(id)), ledger(*MM::PlayerManager().Player()));
+// The reopen rule opens the account while the paid offer stands open, its reopening applied or still on its way:
+// the tap then costs nothing and the popup closes.
+TEST_F(PaidActionsOnlineTest, AnAccountTheRuleReopensCostsNothingAtTheTap) {
+  for (const bool echoed : {true, false}) {
+    SCOPED_TRACE(echoed ? "applied" : "on its way");
+    TearDown();
+    SetUp();
+    const PaidRow& reopen = rows()[2];
+    const std::string id = connect(reopen);
+    reopen.open();
+    ASSERT_TRUE(root("instantreopenpopup")->ActiveSelf());
+    const uint64_t fc = MM::PlayerManager().Player()->fc;
+    // The rule's own free reopening, as it sends it.
+    MM::PlayerManager().ChangePlayerData("ResetClient",
+                                         {std::vector<std::string>{MM::PlayerManager().Player()->clients[1].name}});
+    if (echoed) {
+      frames(1.5);
+      ASSERT_EQ(MM::PlayerManager().Player()->clients[1].status, ClientStatus::OPENED);
+    }
+    ASSERT_TRUE(root("instantreopenpopup")->ActiveSelf()) << "the offer still stands";
+    ASSERT_EQ(engine::UIInput::Tap(reopen.button), engine::UIInputResult::Delivered);
+    EXPECT_FALSE(root("instantreopenpopup")->ActiveSelf());
+    frames(1.5);
+    EXPECT_EQ(MM::PlayerManager().Player()->fc, fc);
+    EXPECT_EQ(stored(id).fc, fc);
+    EXPECT_EQ(MM::PlayerManager().Player()->clients[1].status, ClientStatus::OPENED);
+    EXPECT_EQ(ledger(stored(id)), ledger(*MM::PlayerManager().Player()));
+  }
 }
 
 }  // namespace
