@@ -33,6 +33,7 @@ namespace {
 
 using tolvex::MM;
 using tolvex::Player;
+using tolvex::Enumerators::ApplicationState;
 using tolvex::Enumerators::ClientStatus;
 using tolvex::Enumerators::ItemType;
 using Key = tolvex::Enumerators::UIElementEnum;
@@ -61,6 +62,8 @@ std::string ledger(const Player& p) {
 // once it has been paid once.
 struct PaidRow {
   const char* name;
+  const char* scene;
+  tolvex::Enumerators::ApplicationState state;
   std::function<void(Player&)> prepare;
   std::function<void()> open;
   std::string button;
@@ -74,7 +77,7 @@ std::shared_ptr<T> popup(Key key) {
 
 const std::vector<PaidRow>& rows() {
   static const std::vector<PaidRow> table = {
-      {"contest prize",
+      {"contest prize", "MainMenu", ApplicationState::STATE_MAIN_MENU,
        [](Player& p) {
          auto& result = *p.globalMassagesPack.packOfTournamentMessages.front();
          result.Rank = "2";
@@ -89,7 +92,7 @@ const std::vector<PaidRow>& rows() {
          p.fc += 15;
          p.globalMassagesPack.packOfTournamentMessages.front()->IsRewardClaimed = true;
        }},
-      {"vial refill", [](Player& p) { p.vials = 3; },
+      {"vial refill", "MainMenu", ApplicationState::STATE_MAIN_MENU, [](Player& p) { p.vials = 3; },
        [] {
          popup<tolvex::InstantReopenPopUp>(Key::POPUP_INSTANT_REOPEN)->ShowForVials();
          MM::UIManager().ShowPopup(Key::POPUP_INSTANT_REOPEN);
@@ -99,7 +102,7 @@ const std::vector<PaidRow>& rows() {
          p.fc -= 7;
          p.vials = 10;
        }},
-      {"client reopen",
+      {"client reopen", "MainMenu", ApplicationState::STATE_MAIN_MENU,
        [](Player& p) {
          p.clients[1].status = ClientStatus::UNAVALIABLE;
          p.clients[1].reopenTime = FarAhead;
@@ -113,7 +116,7 @@ const std::vector<PaidRow>& rows() {
          p.fc -= 2;
          p.clients[1].status = ClientStatus::OPENED;
        }},
-      {"vanity purchase",
+      {"vanity purchase", "MainMenu", ApplicationState::STATE_MAIN_MENU,
        [](Player& p) {
          p.tolvexCash = static_cast<uint64_t>(tolvex::ContentTables::Shared().itemTable.ItemOf(ItemType::CAR, 1)->price);
        },
@@ -128,6 +131,18 @@ const std::vector<PaidRow>& rows() {
          // The net worth the car adds opens the second account.
          p.clients[1].status = ClientStatus::OPENED;
        }},
+      {"news break", "PersonalTrade", ApplicationState::STATE_PERSONAL_TRADE,
+       [](Player& p) {
+         for (tolvex::Stock& stock : p.stocks) stock.nextStepTime = FarAhead;
+         p.news.assign(2, p.news.back());
+         p.news[0].appearTime = wallNow() - engine::TimeSpan(2, 0, 0);
+         p.news[1].appearTime = wallNow() + engine::TimeSpan(1, 0, 0);
+       },
+       [] {
+         (void)engine::UIInput::Tap(
+             "Canvas/personaltradepage/Panel_News/Panel_News/ScrollRect_News/Panel_NewsParent/Panel_News_1/Button_News");
+       },
+       "Canvas/breaknewsnowpopup/Panel_Center/Button_InstantRefill", [](Player& p) { p.fc -= 5; }},
   };
   return table;
 }
@@ -137,16 +152,14 @@ const std::vector<PaidRow>& rows() {
 // hold the record paid exactly once.
 class PaidActionsOnlineTest : public nettest::OnlineUiTest {
  protected:
-  void SetUp() override {
-    OnlineUiTest::SetUp();
-    startGame("MainMenu");
-    MM::StateManager().ChangeApplicationState(tolvex::Enumerators::ApplicationState::STATE_MAIN_MENU);
-  }
+  void SetUp() override { OnlineUiTest::SetUp(); }
   // Both ends pumped without a frame: no timer runs, so nothing queued since goes out.
   void settle() {
     server->PumpUntilIdle([] { net().Update(); });
   }
   std::string connect(const PaidRow& row) {
+    startGame(row.scene);
+    MM::StateManager().ChangeApplicationState(row.state);
     auto& stored = server->Server().Players().Create("ann", wallNow());
     stored.record.fc = 50;
     row.prepare(stored.record);
