@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "net/PaidAction.h"
 #include "player/ActionParam.h"
 #include "player/ClaimMessage.h"
 #include "player/Player.h"
@@ -135,7 +136,6 @@ void ContestResultPopUp::HideAllPanels() {
 void ContestResultPopUp::SetInfo(const std::shared_ptr<TournamentMessage>& tm, bool update) {
   if (tm == nullptr) return;
   setText(_textEndDate, ContestTexts::EndDateLine(tm->DateEnded));
-  if (_claimSent != nullptr && _claimSent != tm) _claimSent.reset();
   _tm = tm;
   HideAllPanels();
   _prize = tm->AndroidPrize;
@@ -146,7 +146,7 @@ void ContestResultPopUp::SetInfo(const std::shared_ptr<TournamentMessage>& tm, b
     setText(_textRank, rank == "UNRANKED" ? "<color=red>UNRANKED</color>" : "RANK <color=cyan>#" + rank + "</color>");
   } else if (tm->IsRewardClaimed) {
     ClaimedPrize();
-  } else if (_claimSent == nullptr) {
+  } else if (!PaidAction::InFlight(claimKey(*tm))) {
     ShowWinPanel();
   }
   if (!update) MM::UIManager().ShowPopup(UIElementEnum::POPUP_CONTEST_RESULT);
@@ -188,7 +188,6 @@ void ContestResultPopUp::ServerTimeUpdate(engine::DateTime serverTime) {
 
 void ContestResultPopUp::PlayerDataWasChanged(const std::string& methodName) {
   if (methodName != "AddClaimMessage") return;
-  _claimSent.reset();
   ClaimedPrize();
 }
 
@@ -227,28 +226,36 @@ void ContestResultPopUp::OnClickButtonInvestAContest() {
 
 void ContestResultPopUp::OnClickButtonClaim() {
   KeyPress();
-  // One claim per result: a claimed one, one whose claim is on its way, or one past its window claims nothing.
-  if (_tm == nullptr || !_prize || _tm->IsRewardClaimed || _claimSent == _tm) return;
-  if (MM::TimerManager().ServerTime() >= _winEnd) return;
-  IPlayerManager& players = MM::PlayerManager();
+  // One claim per contest: a claimed one, one whose claim is on its way, or one past its window claims nothing.
+  if (_tm == nullptr || !_prize || _tm->IsRewardClaimed) return;
+  const std::string key = claimKey(*_tm);
+  if (PaidAction::InFlight(key) || MM::TimerManager().ServerTime() >= _winEnd) return;
   const TournamentPrize prize = *_prize;
   const char* change = nullptr;
   switch (prize.prizeType) {
     case TournamentPrizeType::FC: change = "ChangeFC"; break;
     case TournamentPrizeType::TolvexCash: change = "ChangeTolvexCash"; break;
     case TournamentPrizeType::Vials: change = "ChangeVials"; break;
-    case TournamentPrizeType::GiftCard: break;
-    default: return;
+    default: break;
   }
-  _claimSent = _tm;
   if (engine::Button* claim = _buttonClaim.Get()) claim->SetInteractable(false);
   setActive(_win, false);
+  std::vector<SyncData> actions;
   if (change != nullptr) {
-    players.ChangePlayerData(change, {prize.value, true});
-    players.ChangePlayerData("AddClaimMessage", {std::optional<TournamentPrize>(prize), false});
+    actions.push_back({change, ActionParam::Texts({prize.value, true})});
+    actions.push_back({"AddClaimMessage", ActionParam::Texts({std::optional<TournamentPrize>(prize), false})});
+  } else if (prize.prizeType == TournamentPrizeType::GiftCard) {
+    actions.push_back(
+        {"AddClaimMessage", ActionParam::Texts({std::optional<TournamentPrize>(prize), true, _tm->DateEnded})});
   } else {
-    players.ChangePlayerData("AddClaimMessage", {std::optional<TournamentPrize>(prize), true, _tm->DateEnded});
+    // A prize of a kind this game does not know pays nothing.
+    return;
   }
+  PaidAction::Send(key, std::move(actions));
+}
+
+std::string ContestResultPopUp::claimKey(const TournamentMessage& tm) {
+  return "contest prize " + std::to_string(tm.DateEnded.Ticks());
 }
 
 void ContestResultPopUp::OnClickButtonCopy() {

@@ -58,13 +58,13 @@ class ContestResultPopUp : public CloseOnFade, public RootElement, public IServe
   void OnClickButtonCopy();
   void OnClickLink();
   static engine::DateTime ContestEnd();
+  // What a claim pays for: the contest, named by its end, whichever message object holds it.
+  static std::string claimKey(const TournamentMessage& tm);
 
   Subscriptions _subs;
   std::shared_ptr<TournamentMessage> _tm;
   std::optional<TournamentPrize> _prize;
   std::shared_ptr<ClaimMessage> _cm;
-  // The message whose claim was sent and not yet confirmed; it cannot be claimed again meanwhile.
-  std::shared_ptr<TournamentMessage> _claimSent;
 
   engine::Ref<engine::Text> _textEndDate;
   engine::Ref<engine::GameObject> _noWin, _win, _claimed, _code, _claimedInfo;

@@ -8,6 +8,7 @@
 #include "content/Item.h"
 #include "content/SmallItem.h"
 #include "content/SpriteContainer.h"
+#include "core/IMessageViews.h"
 #include "core/IPlayerManager.h"
 #include "core/ITradeWheelManager.h"
 #include "core/IUIManager.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "net/PaidAction.h"
 #include "player/ActionParam.h"
 #include "player/Player.h"
 #include "player/VanityUpgrade.h"
@@ -196,11 +198,13 @@ void NextVanityItemPopUp::SetCash(int32_t price) {
 void NextVanityItemPopUp::OnClickButtonBuy() {
   if (!_isBuyable) return;
   ITradeWheelManager& wheel = MM::TradeWheelManager();
-  if (!VanityItems::HomePageShown() || wheel.isChange()[kVanityFlag]) return;
-  IPlayerManager& players = MM::PlayerManager();
-  players.ChangePlayerData("ChangeTolvexCash", {_price, false});
+  // The wheel's flag goes with a new player record; the upgrade itself stays on its way until the server has it.
+  if (!VanityItems::HomePageShown() || wheel.isChange()[kVanityFlag] || PaidAction::InFlight(PurchaseKey)) return;
+  if (const auto home = MM::UIManager().GetUIClass<INetWorthView>(Enumerators::UIElementEnum::PAGE_MAIN_MENU))
+    home->ShowNetWorth();
   wheel.isChange()[kVanityFlag] = true;
-  players.ChangePlayerData("UpgradeItem", {static_cast<int32_t>(_kind)});
+  PaidAction::Send(PurchaseKey, {{"ChangeTolvexCash", ActionParam::Texts({_price, false})},
+                                 {"UpgradeItem", ActionParam::Texts({static_cast<int32_t>(_kind)})}});
   _isBuyable = false;
   if (engine::Button* buy = _buy.Get()) buy->SetInteractable(false);
   OnClickButtonClose();

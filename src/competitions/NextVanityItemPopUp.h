@@ -27,6 +27,8 @@ class NextVanityItemPopUp : public CloseOnFade, public RootElement {
   static constexpr std::size_t RequirementSlots = 4;
   // The requirement slots and the cash slot after them.
   static constexpr std::size_t Slots = RequirementSlots + 1;
+  // One vanity upgrade is bought at a time, whatever its kind.
+  static constexpr const char* PurchaseKey = "vanity upgrade";
 
   NextVanityItemPopUp();
   void Init() override;

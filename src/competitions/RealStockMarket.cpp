@@ -95,7 +95,7 @@ TradeDone RealStockMarket::Trade(bool isBuy, PendingTrades& pending) {
   if (stock.holding == nullptr || !CanTrade()) return {};
   TradeDone done{TradeDone::Outcome::Done, 0, stock.quote->price, stock.holding->price};
   const uint32_t vials = Player::CheckOnMinMax(player->vials, false, pending.Vials());
-  PendingTrade sent{0, 0.0f, VialsPerTrade, stock.num, 0};
+  PendingTrade sent{0, 0.0f, VialsPerTrade, stock.num, 0, {}};
   float amount = 0.0f;
   if (isBuy) {
     done.count = buying.sharesCount;
@@ -117,10 +117,8 @@ TradeDone RealStockMarket::Trade(bool isBuy, PendingTrades& pending) {
     selling.Set(proceeds, false);
     sent.sharesSold = done.count;
   }
-  pending.Sent(sent);
-  IPlayerManager& players = MM::PlayerManager();
-  players.ChangePlayerData("ChangeVials", {VialsPerTrade, false});
-  players.ChangePlayerData(ClosingAction(), {stock.num, amount, done.count, isBuy});
+  sent.closing = {ClosingAction(), ActionParam::Texts({stock.num, amount, done.count, isBuy})};
+  pending.Send(sent, {{"ChangeVials", ActionParam::Texts({VialsPerTrade, false})}});
   return done;
 }
 

@@ -10,6 +10,14 @@ class IMessageCountView {
   virtual void CheckCountMessages() = 0;
 };
 
+// The home page's net-worth button, faded in before a vanity purchase changes the net worth it shows.
+class INetWorthView {
+ public:
+  virtual ~INetWorthView() = default;
+
+  virtual void ShowNetWorth() = 0;
+};
+
 // The inbox, refreshed when the mailbox or a client changes.
 class IInboxView {
  public:

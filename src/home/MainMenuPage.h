@@ -33,7 +33,7 @@ struct StorageData;
 // alternating with the net-worth button, the my-stocks tile, the next client to open, the unread badge and the
 // client strip. Every visit runs the popup schedule; the first visit after the scene loads plays the newspaper
 // narration, and the very first start walks through two hint panels.
-class MainMenuPage : public UIElement, public IMessageCountView {
+class MainMenuPage : public UIElement, public IMessageCountView, public INetWorthView {
  public:
   static constexpr int SlotCount = 5;
   static constexpr float SwapSeconds = 5.0f;
@@ -98,7 +98,7 @@ class MainMenuPage : public UIElement, public IMessageCountView {
   void Dispose() override;
 
   void CheckCountMessages() override;
-  void ShowNetWorth();
+  void ShowNetWorth() override;
   void ShowIFC();
 
   // The value of the owned items; refreshes the office pictures and the slots, and with `isCheck` marks the picture

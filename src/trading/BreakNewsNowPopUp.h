@@ -26,6 +26,10 @@ class BreakNewsNowPopUp : public CloseOnFade, public UIElement {
   static inline int newNum = 0;
   static inline engine::DateTime newDue;
 
+  // Whether the item due at `due` is breaking already, or a paid or watched break of it is on its way: then
+  // nothing more is paid for it.
+  static bool BreakOnItsWay(engine::DateTime due);
+
   void Init() override;
   void Update() override {}
   void Show() override;
@@ -34,6 +38,8 @@ class BreakNewsNowPopUp : public CloseOnFade, public UIElement {
 
  private:
   static void resetStatics();
+  // What a paid break pays for: the item, named by its due time.
+  static std::string breakKey(engine::DateTime due);
   void OnClickButtonInstant();
   void OnClickButtonWatchAD();
   void OnClickClose();

@@ -178,6 +178,7 @@ void NewsPanel::OnClickTapToBreak() {
   MM::SoundManager().PlaySound(Enumerators::SFXCode::UI_keyboard_press);
   const std::shared_ptr<Player> player = MM::PlayerManager().Player();
   if (!_currentData || !player || !MM::NetworkManager().IsCanPlay() || !player->isCanTrade) return;
+  if (BreakNewsNowPopUp::BreakOnItsWay(_currentData->appearTime)) return;
   BreakNewsNowPopUp::buttonNews = _buttonNews;
   BreakNewsNowPopUp::buttonTapToBreak = _buttonWatchVideo;
   BreakNewsNowPopUp::newNum = _newNum;

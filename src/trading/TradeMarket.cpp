@@ -15,6 +15,7 @@
 #include "core/Main.h"
 #include "core/NextItemOffer.h"
 #include "core/UIElement.h"
+#include "net/PaidAction.h"
 #include "player/ActionParam.h"
 #include "player/IStockMarketManager.h"
 #include "player/Player.h"
@@ -77,11 +78,25 @@ void PendingTrades::Follow(std::string closingAction) {
   _subs.Add(players.SetPlayerEvent(), SetPlayerHandler(this, &PendingTrades::OnNewPlayer));
 }
 
-void PendingTrades::OnNewPlayer(const std::shared_ptr<Player>&) { _trades.clear(); }
+void PendingTrades::OnNewPlayer(const std::shared_ptr<Player>&) {
+  // A record the server built before it applied a trade still lacks it: only the trades the link has let go of
+  // are in the record, or were refused.
+  std::erase_if(_trades, [](const PendingTrade& trade) {
+    return !PaidAction::LinkHolds([&](const SyncData& action) {
+      return action.actionToInvoke == trade.closing.actionToInvoke && action.actionParams == trade.closing.actionParams;
+    });
+  });
+}
 
 void PendingTrades::Forget() { _subs.Clear(); }
 
-void PendingTrades::Sent(const PendingTrade& trade) { _trades.push_back(trade); }
+void PendingTrades::Send(PendingTrade trade, const std::vector<SyncData>& before) {
+  const SyncData closing = trade.closing;
+  _trades.push_back(std::move(trade));
+  IPlayerManager& players = MM::PlayerManager();
+  for (const SyncData& action : before) players.ChangePlayerData(action);
+  players.ChangePlayerData(closing);
+}
 
 void PendingTrades::OnApplied(const std::string& action) {
   if (action == _closingAction && !_trades.empty()) _trades.pop_front();
@@ -219,11 +234,9 @@ TradeDone SimulatedMarket::Trade(bool isBuy, PendingTrades& pending) {
   }
   const int32_t num = MM::StockMarketManager().CachBuySellStockNum();
   const Stock edited = stock;
-  pending.Sent({isBuy ? amount : 0, 0.0f, VialsPerTrade, num, 0});
-  IPlayerManager& players = MM::PlayerManager();
-  players.ChangePlayerData("ChangeVials", {VialsPerTrade, false});
-  players.ChangePlayerData("ChangeTolvexCash", {amount, !isBuy});
-  players.ChangePlayerData(ClosingAction(), {edited, num});
+  pending.Send({isBuy ? amount : 0, 0.0f, VialsPerTrade, num, 0, {ClosingAction(), ActionParam::Texts({edited, num})}},
+               {{"ChangeVials", ActionParam::Texts({VialsPerTrade, false})},
+                {"ChangeTolvexCash", ActionParam::Texts({amount, !isBuy})}});
   return done;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Subscriptions.h"
+#include "core/SyncData.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -68,6 +69,8 @@ struct PendingTrade {
   uint32_t vials = 0;
   int32_t stock = -1;
   uint64_t sharesSold = 0;
+  // The trade's last action, as sent: while the link holds it, the trade is on its way.
+  SyncData closing;
 };
 
 // The trades of one market still waiting for their echo, so that a check against the record cannot let repeated
@@ -80,11 +83,12 @@ class PendingTrades {
   PendingTrades(const PendingTrades&) = delete;
   PendingTrades& operator=(const PendingTrades&) = delete;
 
-  // Follows the player's applied actions for `closingAction`; a new record settles everything.
+  // Follows the player's applied actions for `closingAction`; a new record settles the trades the link has let go of.
   void Follow(std::string closingAction);
   void Forget();
-  // Marked before sending: offline the trade is applied inside the send and settles at once.
-  void Sent(const PendingTrade& trade);
+  // Marked before sending: offline the trade is applied inside the send and settles at once. `trade.closing` is
+  // sent last, after `before`.
+  void Send(PendingTrade trade, const std::vector<SyncData>& before);
   uint64_t Cash() const;
   float BuyingPower() const;
   uint32_t Vials() const;

@@ -177,6 +177,11 @@ void ClientInvestmentPanel::OnSliderChanged(float value) {
 
 void ClientInvestmentPanel::OnClickButtonBuy() {
   KeyPress();
+  // A panel still open when the wheel started stakes nothing on a spin under way.
+  if (MM::TradeWheelManager().IsSpin()) {
+    closeAndRedraw();
+    return;
+  }
   if (_invest > 0 && _money != 0 &&
       static_cast<float>(_invest) / static_cast<float>(_money) > InvestAllShare &&
       !MM::DataManager().StorageData().isSkipInvestAllTradeWheel && !_check) {

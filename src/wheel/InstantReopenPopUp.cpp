@@ -1,17 +1,21 @@
 #include "wheel/InstantReopenPopUp.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <vector>
 
 #include "core/IAnalyticManager.h"
 #include "core/IPlayerManager.h"
+#include "core/ITimerManager.h"
 #include "core/IUIManager.h"
 #include "core/UILookup.h"
 #include "core/WeakTap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "net/PaidAction.h"
 #include "player/ActionParam.h"
+#include "player/Parser.h"
 #include "player/Player.h"
 #include "wheel/WheelSounds.h"
 
@@ -77,35 +81,63 @@ void InstantReopenPopUp::OnClickRefillVials() {
   KeyPress();
   const std::shared_ptr<Player> player = MM::PlayerManager().Player();
   if (player == nullptr) return;
-  // Vials carried past the maximum by an add leave nothing to buy, never a wrapped price.
+  // Vials carried past the maximum by an add leave nothing to buy, never a wrapped price; a refill on its way
+  // leaves nothing either, though the vials shown are still those before it.
   const uint32_t missing = player->MissingVials();
-  if (missing == 0) {
+  if (missing == 0 || PaidAction::InFlight(VialRefillKey)) {
     MM::UIManager().HidePopup(Enumerators::UIElementEnum::POPUP_INSTANT_REOPEN);
     return;
   }
   // The payment saturates at 0 on its own, so it is checked here before the grant goes out.
   if (!canPay(missing)) return;
   PlaySfx(Enumerators::SFXCode::Vial_Refill);
-  IPlayerManager& players = MM::PlayerManager();
-  players.ChangePlayerData("ChangeFC", {missing, false});
-  players.ChangePlayerData("ChangeVials", {missing, true});
+  PaidAction::Send(VialRefillKey, {{"ChangeFC", ActionParam::Texts({missing, false})},
+                                   {"ChangeVials", ActionParam::Texts({missing, true})}});
   MM::UIManager().HidePopup(Enumerators::UIElementEnum::POPUP_INSTANT_REOPEN);
   MM::AnalyticManager().SendEvent(Enumerators::AnalyticEvents::spend_fc_to_refill_vials);
 }
+
+bool InstantReopenPopUp::stillClosed(const std::string& clientName) {
+  const std::shared_ptr<Player> player = MM::PlayerManager().Player();
+  if (player == nullptr || PaidAction::InFlight(reopenKey(clientName))) return false;
+  // A reopening of the rule's or of a watched video on its way reopens the account all the same.
+  const bool reopening = PaidAction::LinkHolds([&](const SyncData& action) {
+    if (action.actionToInvoke != "ResetClient" || !action.actionParams || action.actionParams->empty()) return false;
+    try {
+      const auto names = Parser::DeParse<std::vector<std::string>>(action.actionParams->front());
+      return std::find(names.begin(), names.end(), clientName) != names.end();
+    } catch (const std::exception&) {
+      return false;
+    }
+  });
+  if (reopening) return false;
+  const engine::DateTime now = MM::TimerManager().ServerTime();
+  // A client whose reopening time has come is reopened by the client rules for nothing.
+  return std::any_of(player->clients.begin(), player->clients.end(), [&](const Client& client) {
+    return client.name == clientName && client.status == Enumerators::ClientStatus::UNAVALIABLE &&
+           client.reopenTime > now;
+  });
+}
+
+std::string InstantReopenPopUp::reopenKey(const std::string& clientName) { return "reopen " + clientName; }
 
 void InstantReopenPopUp::OnClickReopenClient() {
   KeyPress();
   const engine::Text* priceText = _textPrice.Get();
   if (priceText == nullptr) return;
+  // The popup may have stood open while the account reopened: then it costs nothing and the popup just closes.
+  if (!stillClosed(name)) {
+    MM::UIManager().HidePopup(Enumerators::UIElementEnum::POPUP_INSTANT_REOPEN);
+    return;
+  }
   const std::string& text = priceText->GetText();
   uint64_t price = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), price);
   if (error != std::errc() || end != text.data() + text.size()) return;
   if (!canPay(price)) return;
   PlaySfx(Enumerators::SFXCode::Vial_Refill);
-  IPlayerManager& players = MM::PlayerManager();
-  players.ChangePlayerData("ChangeFC", {price, false});
-  players.ChangePlayerData("ResetClient", {std::vector<std::string>{name}});
+  PaidAction::Send(reopenKey(name), {{"ChangeFC", ActionParam::Texts({price, false})},
+                                     {"ResetClient", ActionParam::Texts({std::vector<std::string>{name}})}});
   MM::UIManager().HidePopup(Enumerators::UIElementEnum::POPUP_INSTANT_REOPEN);
 }
 

@@ -18,6 +18,9 @@ namespace tolvex {
 // Spends FC to refill every vial or to reopen a closed client account at once; one FC buys one vial.
 class InstantReopenPopUp : public CloseOnFade, public RootElement {
  public:
+  // What a vial refill pays for: the vials up to the maximum, one refill at a time.
+  static constexpr const char* VialRefillKey = "vial refill";
+
   InstantReopenPopUp();
   void Init() override;
   void Hide() override;
@@ -38,6 +41,10 @@ class InstantReopenPopUp : public CloseOnFade, public RootElement {
   void OnClickClose();
   // Whether the player holds `price` FC; opens the store when not.
   static bool canPay(uint64_t price);
+  // Whether the named client is closed, and will stay so until paid for: the reopening time not yet come and no
+  // reopening, paid or free, on its way.
+  static bool stillClosed(const std::string& clientName);
+  static std::string reopenKey(const std::string& clientName);
 
   engine::Ref<engine::Button> _buttonRefill;
   engine::Ref<engine::Text> _textPrice;

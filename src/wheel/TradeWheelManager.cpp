@@ -146,6 +146,8 @@ uint64_t TradeWheelManager::GetClientMoney() const {
 }
 
 void TradeWheelManager::RemoveClientMoney(int64_t money) {
+  // The stakes of a spin under way are those it settles; none changes before the settlement and the rest.
+  if (_isSpin) return;
   if (_numInvestment < 0 || _numInvestment >= static_cast<int32_t>(CompanyCount)) {
     ReportError("RemoveClientMoney: no company " + std::to_string(_numInvestment));
     return;
@@ -197,6 +199,7 @@ int32_t TradeWheelManager::CheckWinCompany(int32_t n) {
 }
 
 void TradeWheelManager::ShowInvestment(int32_t n) {
+  if (_isSpin) return;
   _numInvestment = n;
   if (auto page = element<TradeWheelPage>(PAGE_TRADE_WHEEL)) page->ShowInvestment();
 }

@@ -407,6 +407,11 @@ void TradeWheelPage::OnClickButtonInvest() {
   IPlayerManager& players = MM::PlayerManager();
   const std::shared_ptr<Player> player = players.Player();
   if (!player) return;
+  // From the spin to the settled result, the only thing Invest does is stop the wheel early.
+  if (wheel.IsSpin() || _phase != Phase::Idle) {
+    if (wheel.IsSpin() && !stopSpin) TapToStop();
+    return;
+  }
   const bool isClient = wheel.IsClient();
   if (!isClient) {
     if (!MM::UIManager().GetUIClass<CantSpinNowPopUp>(UIElementEnum::POPUP_CANT_SPIN_NOW)) return;
@@ -414,10 +419,6 @@ void TradeWheelPage::OnClickButtonInvest() {
       showCantSpin(true);
     else if (player->contestCash == 0)
       showCantSpin(false);
-  }
-  if (wheel.IsSpin() && !stopSpin) {
-    TapToStop();
-    return;
   }
   const int32_t staked = stakedCount();
   if (player->vials < static_cast<uint32_t>(staked)) {
@@ -434,6 +435,9 @@ void TradeWheelPage::OnClickButtonInvest() {
     players.ChangePlayerData("ChangeContestSpins", {1, false});
   }
   _block = true;
+  // No stake changes while the wheel turns: the panel closes with the spin.
+  if (_prefabClientInvestment) _prefabClientInvestment->Hide();
+  MM::UIManager().HidePopup(UIElementEnum::POPUP_INVESTING_ALL);
   MM::SoundManager().PlaySound(SFXCode::Release_and_Spin_Start);
   if (engine::Animator* animator = _animatorButton.Get()) animator->SetBool("Active", false);
   Spin();
@@ -565,6 +569,8 @@ void TradeWheelPage::SpinActivate(const TimerParameters& parameters) {
         MM::TimerManager().StopTimer(OnTimerHandler(this, &TradeWheelPage::SpinActivate));
         wheel->transform().SetRotationZ(target);
         _phase = Phase::Idle;
+        // At rest, and settled since the vibration: stakes may change again.
+        MM::TradeWheelManager().IsSpin(false);
         writeWheelState();
       }
       return;
@@ -622,7 +628,7 @@ void TradeWheelPage::CheckWin() {
   } else if (player) {
     wheel.CashBefore(player->contestCash);
   }
-  wheel.IsSpin(false);
+  // The wheel stays in its spin, stakes closed, until the result is settled and the wheel has come to rest.
   if (_prefabGoldiePanel) _prefabGoldiePanel->Stop();
   for (std::size_t i = 0; i < _logoPanel.size(); ++i) {
     if (companies[i].invest <= 0 || !_logoPanel[i]) continue;
@@ -733,7 +739,8 @@ void TradeWheelPage::redrawPlay() {
   SetWheel();
   SetBonuses();
   _block = false;
-  MM::TradeWheelManager().IsSpin(false);
+  // A reset that lands while the wheel turns leaves the spin to settle first: its stakes stay closed until then.
+  if (_phase == Phase::Idle) MM::TradeWheelManager().IsSpin(false);
 }
 
 void TradeWheelPage::Reset() {
