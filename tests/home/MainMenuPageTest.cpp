@@ -306,34 +306,32 @@ TEST_F(MainMenuPageTest, TheNetWorthCountsUpAfterAnUpgrade) {
   tolvex::IUIManager& ui = tolvex::MM::UIManager();
   ui.HideElements();
   ui.ShowPage(UIElementEnum::PAGE_MAIN_MENU);
-  const std::string before = text("mainmenupage/Text_Score");
-  const uint64_t itemsBefore = static_cast<uint64_t>(page()->CheckItems(false));
+  // Before: 1,000 of cash and the items 25 + 525 + 100 + 1,100 + 250; the car's second level adds 1,000.
+  ASSERT_EQ(page()->CheckItems(false), 2'000);
+  EXPECT_EQ(text("mainmenupage/Text_Score"), "$3, 000");
   tolvex::IPlayerManager& players = tolvex::MM::PlayerManager();
   players.ChangePlayerData("ChangeTolvexCash", {price, false});
   players.ChangePlayerData("UpgradeItem", {static_cast<int32_t>(ItemType::CAR)});
   EXPECT_EQ(page()->ChangedItem(), 1) << "the car's picture changed";
   EXPECT_TRUE(shown("mainmenupage/Panel_Cars/Image_Car/Image_Highlight"));
-  const uint64_t start = 1'000 + itemsBefore;
-  const uint64_t target = 1'000 + static_cast<uint64_t>(page()->CheckItems(false));
-  const uint64_t step = MainMenuPage::CountUpStep(target - start);
-  ASSERT_GT(target, start);
+  ASSERT_EQ(page()->CheckItems(false), 3'000);
   run(1.5 + 0.5 + 0.1);
-  EXPECT_EQ(text("mainmenupage/Text_Score"), before) << "nothing counted before the first period";
+  EXPECT_EQ(text("mainmenupage/Text_Score"), "$3, 000") << "nothing counted before the first period";
   run(0.1);
-  EXPECT_EQ(text("mainmenupage/Text_Score"), "$" + tolvex::Utilites::FormatLargeNumbers(start + step, true, 2, 0));
+  EXPECT_EQ(text("mainmenupage/Text_Score"), "$3, 100") << "a tenth of the 1,000 gained";
   run(0.15);
-  EXPECT_EQ(text("mainmenupage/Text_Score"), "$" + tolvex::Utilites::FormatLargeNumbers(start + 2 * step, true, 2, 0));
+  EXPECT_EQ(text("mainmenupage/Text_Score"), "$3, 200");
   run(2.0);
-  EXPECT_EQ(text("mainmenupage/Text_Score"), "$" + tolvex::Utilites::FormatLargeNumbers(target, true, 2, 0));
+  EXPECT_EQ(text("mainmenupage/Text_Score"), "$4, 000");
 
-  // The next upgrade's echo finds the net worth fallen below what the text shows (the house is gone).
+  // The next upgrade's echo finds the net worth fallen below what the text shows (the house is gone): the cash is
+  // 0 and the items 25 + 1,525 + 100 + 0 + 2,250.
   player().netWorthCash = 0.0f;
   player().HouseLevel = -1;
   player().tolvexCash = static_cast<uint64_t>(priceOf(ItemType::GIRLFRIEND, 1));
   players.ChangePlayerData("UpgradeItem", {static_cast<int32_t>(ItemType::GIRLFRIEND)});
   run(1.1);
-  const uint64_t fallen = static_cast<uint64_t>(page()->CheckItems(false));
-  EXPECT_EQ(text("mainmenupage/Text_Score"), "$" + tolvex::Utilites::FormatLargeNumbers(fallen, true, 2, 0));
+  EXPECT_EQ(text("mainmenupage/Text_Score"), "$3, 900");
 }
 
 // A closed client whose unlock amount the items value reaches opens at the first check, with the new-client
@@ -345,8 +343,8 @@ TEST_F(MainMenuPageTest, AClientOpensWhenTheItemsValueReachesItsAmount) {
   EXPECT_EQ(player().clients[1].status, ClientStatus::OPENED);
   EXPECT_TRUE(shown("newclientopenedpopup"));
   EXPECT_TRUE(shown("mainmenupage/Image_PaperCharacterInfoPanel"));
-  EXPECT_NE(text("mainmenupage/Image_PaperCharacterInfoPanel/Text_Score").find("At $"), std::string::npos);
-  EXPECT_NE(text("mainmenupage/Image_PaperCharacterInfoPanel/Text_NameAndLV").find(" - LV"), std::string::npos);
+  EXPECT_EQ(text("mainmenupage/Image_PaperCharacterInfoPanel/Text_Score"), "At $5, 000") << "Dave unlocks at 5,000";
+  EXPECT_EQ(text("mainmenupage/Image_PaperCharacterInfoPanel/Text_NameAndLV"), "Dave - LV1") << "his first level";
 }
 
 // With a server, a level-up that has not come back is not asked again: two checks send one request.
