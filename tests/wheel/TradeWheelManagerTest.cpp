@@ -4,6 +4,7 @@
 #include <set>
 
 #include "WheelFixture.h"
+#include "core/SoundComponents.h"
 #include "engine/PlatformJournal.h"
 #include "core/IPlayerManager.h"
 #include "net/IADManager.h"
@@ -38,7 +39,10 @@ class TradeWheelManagerTest : public WheelTest {
  protected:
   TradeWheelManagerTest() { gameAssets = true; }
   // The game's sound holder in the scene, for the sound service to find as it starts.
-  void loadSounds() { loadScene("Sounds", "objects:\n  - name: Canvas\n    children: [{prefab: ui/SoundHolder}]\n"); }
+  void loadSounds() {
+    tolvex::RegisterSoundComponents();
+    loadScene("Sounds", "objects:\n  - name: Canvas\n    children: [{prefab: ui/SoundHolder}]\n");
+  }
   // The sounds the platform played since the last call, by clip name.
   static std::vector<std::string> played() {
     std::vector<std::string> sounds;
