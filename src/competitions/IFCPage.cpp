@@ -7,6 +7,7 @@
 #include "competitions/IFCTexts.h"
 #include "content/ContentTables.h"
 #include "core/ErrorReport.h"
+#include "core/GameSettings.h"
 #include "core/IPlayerManager.h"
 #include "core/ISoundManager.h"
 #include "core/IStateManager.h"
@@ -177,7 +178,8 @@ void IFCPage::SetFields() {
                                         player->netWorthCash + static_cast<float>(market.CheckItems()), true, 2, 0));
   setText(_textRank, "#" + Utilites::FormatLargeNumbers(player->iFCPowerRank.rank + 1, false, 1, 0));
   SetLossGain(SetTotalInvestedAndChanceGetLossGain());
-  if (market.titleHolders().empty()) return;
+  // An empty list of title holders is a list like any other: it changes no panel, and the page still turns open
+  // or closed.
   fillTitleHolders();
 
   if (market.CheckOpenMarket()) {
@@ -294,9 +296,15 @@ void IFCPage::SetLossGain(float lossGain) {
 
 void IFCPage::OnServerTimeUpdate(engine::DateTime time) {
   IRealTimeStockManager& market = MM::RealTimeStockManager();
-  // The caption says what the countdown counts to: the page turns open only with the first quotes after the
-  // opening (offline, never), while the countdown aims at the close from the opening on.
+  // The caption says what the countdown counts to: online the page turns open with the first quotes after the
+  // opening, while the countdown aims at the close from the opening on.
   if (market.CheckOpenMarket()) {
+    // Offline no quotes ever come: the opening itself turns the page open, banner included, so that the page
+    // never shows a closed market beside a countdown to its close.
+    if (_showClose && !GameSettings::Current().isUseServer) {
+      turnOpen();
+      ShowText();
+    }
     setText(_textClosesCaption, "NYSE closes in");
     setText(_textClosesIn, countdown(market.MarketClose() - time, 20));
     return;
@@ -307,15 +315,19 @@ void IFCPage::OnServerTimeUpdate(engine::DateTime time) {
 }
 
 void IFCPage::OnChangeStocks() {
-  IRealTimeStockManager& market = MM::RealTimeStockManager();
-  if (!market.CheckOpenMarket()) return;
+  if (!MM::RealTimeStockManager().CheckOpenMarket()) return;
   if (_showClose) {
-    _showClose = false;
-    SetLossGain(SetTotalInvestedAndChanceGetLossGain());
-    if (market.titleHolders().empty()) return;
-    fillTitleHolders();
-    showOverlay(false);
+    turnOpen();
+    return;
   }
+  SetFields();
+}
+
+void IFCPage::turnOpen() {
+  _showClose = false;
+  SetLossGain(SetTotalInvestedAndChanceGetLossGain());
+  fillTitleHolders();
+  showOverlay(false);
   SetFields();
 }
 

@@ -74,6 +74,8 @@ class IFCPage : public UIElement {
   void showChange(float change);
   void showScore(float score);
   void fillTitleHolders();
+  // The page leaves the closed state it was shown in: the overlay goes and the live figures return.
+  void turnOpen();
   void showOverlay(bool shown);
   void enableAction(bool enabled);
   void stopTimers();

@@ -53,6 +53,7 @@ class ITradeWheelManager {
   // The client strip's dollar icons whose commission collection is in flight, oldest first. The handles
   // go empty when their objects go with the scene.
   virtual std::vector<engine::Ref<engine::GameObject>>& Transforms() = 0;
+  virtual void Transforms(const std::vector<engine::Ref<engine::GameObject>>& value) = 0;
   virtual bool IsSpin() const = 0;
   virtual void IsSpin(bool value) = 0;
   // The stake source in contest mode.

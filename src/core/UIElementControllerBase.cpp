@@ -43,6 +43,7 @@ void UIElementControllerBase::Dispose() {
 }
 
 void UIElementControllerBase::Update() {
+  reportSurvivors();
   for (auto position = static_cast<std::ptrdiff_t>(_activeElements.size()) - 1; position >= 0; --position) {
     if (static_cast<std::ptrdiff_t>(_activeElements.size()) <= position) return;
     const std::shared_ptr<UIElement> element = _activeElements[static_cast<std::size_t>(position)];
@@ -107,21 +108,22 @@ void UIElementControllerBase::Unregister(Enumerators::UIElementEnum key) {
 }
 
 // A handler or timer bound to an element keeps it alive, and it may go on running after its set
-// has gone; the game allows that, but it is rarely meant, so the debug log says which.
+// has gone; the game allows that, but it is rarely meant, so the debug log says which. The set is
+// often dropped from inside an element's own handler (a tap that changes the state), which holds
+// the element until it returns: the check waits for the next update, when every handler has.
 void UIElementControllerBase::Clear() {
-  struct Dropped {
-    Enumerators::UIElementEnum key;
-    std::string type;
-    std::weak_ptr<UIElement> element;
-  };
-  std::vector<Dropped> dropped;
-  dropped.reserve(_elements.size());
   for (const auto& [key, element] : _elements) {
     const UIElement& held = *element;
-    dropped.push_back({key, FullTypeName(typeid(held)), element});
+    _dropped.push_back({key, FullTypeName(typeid(held)), element});
   }
   _elements.clear();
   _activeElements.clear();
+}
+
+void UIElementControllerBase::reportSurvivors() {
+  if (_dropped.empty()) return;
+  std::vector<Dropped> dropped;
+  dropped.swap(_dropped);
   for (const Dropped& entry : dropped)
     if (!entry.element.expired())
       MM::DebugManager().Log("UI element " + keyName(entry.key) + " (" + entry.type +

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,8 @@ class UIElementControllerBase {
   // Runs every element's Dispose in registration order; hides nothing and keeps the set.
   virtual void Dispose();
   // Updates the shown elements from the last appended to the first, re-reading the list before
-  // every step, since an element's Update may hide or show others.
+  // every step, since an element's Update may hide or show others. First it reports the elements
+  // of a dropped set that something still holds.
   virtual void Update();
 
   // Shows the element (also when it is shown already) and appends it to the shown list unless it
@@ -50,17 +52,25 @@ class UIElementControllerBase {
   void Register(Enumerators::UIElementEnum key, std::shared_ptr<UIElement> element);
   // Drops a key: its element leaves the shown list and the set without Hide or Dispose.
   void Unregister(Enumerators::UIElementEnum key);
-  // Empties the set and the shown list; an element that something still holds after that is
-  // reported through the debug log.
+  // Empties the set and the shown list; an element that something still holds at the next Update,
+  // once the handlers running now have returned, is reported through the debug log.
   void Clear();
   bool IsEmpty() const { return _elements.empty(); }
 
  private:
+  struct Dropped {
+    Enumerators::UIElementEnum key;
+    std::string type;
+    std::weak_ptr<UIElement> element;
+  };
+  void reportSurvivors();
   bool isRegistered(const UIElement* element) const;
   void removeShown(const UIElement* element);
 
   std::vector<std::pair<Enumerators::UIElementEnum, std::shared_ptr<UIElement>>> _elements;
   std::vector<std::shared_ptr<UIElement>> _activeElements;
+  // The elements of dropped sets, until the next Update looks whether anything still holds them.
+  std::vector<Dropped> _dropped;
 };
 
 }  // namespace tolvex

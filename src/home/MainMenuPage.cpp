@@ -37,6 +37,7 @@
 #include "engine/ui/Animator.h"
 #include "home/ChristmasArtShower.h"
 #include "home/CrossFade.h"
+#include "home/MessagesPage.h"
 #include "player/ActionParam.h"
 #include "player/IRealTimeStockManager.h"
 #include "player/IStockMarketManager.h"
@@ -150,7 +151,9 @@ void MainMenuPage::InfoItemPanel::CheckUpgrade() {
     setShown(_buttonUpArrow.Get(), false);
     return;
   }
-  setShown(_buttonUpArrow.Get(), true);
+  // The arrow keeps the visibility the slot buttons were given (the newspaper narration hides them), and comes back
+  // with them when a level the server lowered leaves a next item again.
+  setShown(_buttonUpArrow.Get(), _buttonsShown);
   SetCash(next->price > 0 ? static_cast<uint64_t>(next->price) : 0);
   if (!VanityUpgrade::RequirementsMet(*player, kind, ContentTables::Shared().itemTable)) _isUpgrade = false;
   setShown(_panelTap.Get(), _isUpgrade);
@@ -164,6 +167,7 @@ void MainMenuPage::InfoItemPanel::SetCash(uint64_t price) {
 }
 
 void MainMenuPage::InfoItemPanel::ButtonsVisibility(bool state) {
+  _buttonsShown = state;
   setShown(_panelTap.Get(), state);
   setShown(_buttonNew.Get(), state);
   setShown(_buttonUpArrow.Get(), state);
@@ -205,7 +209,7 @@ int32_t MainMenuPage::CountUnread(const Player& player, engine::DateTime now) {
   for (const auto& message : mailbox.packOfClientMessages)
     if (message && message->MessageStatus() == GlobalMessageStatus::WAITING) ++count;
   for (const auto& claim : mailbox.packOfClaimMessages)
-    if (claim && claim->MessageStatus() == GlobalMessageStatus::WAITING && !(claim->Code && claim->Code->empty()))
+    if (claim && claim->MessageStatus() == GlobalMessageStatus::WAITING && MessagesPage::ListsGiftCard(*claim))
       ++count;
   return count;
 }

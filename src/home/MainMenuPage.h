@@ -76,6 +76,8 @@ class MainMenuPage : public UIElement, public IMessageCountView, public INetWort
     engine::Ref<engine::Text> _textPrice;
     int32_t _index = 0;
     bool _isUpgrade = false;
+    // What `ButtonsVisibility` last asked of the slot's buttons; the up arrow follows it while a next item exists.
+    bool _buttonsShown = true;
   };
 
   // The nice-investing offer was made this run (shared with the trade popups, which clear it).

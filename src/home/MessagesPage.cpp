@@ -396,7 +396,7 @@ void MessagesPage::CheckMessages() {
   const auto& claims = mailbox.packOfClaimMessages;
   for (std::size_t id = 0; id < claims.size(); ++id) {
     const auto& claim = claims[id];
-    if (!claim || claim->Code.value_or("").empty()) continue;
+    if (!claim || !ListsGiftCard(*claim)) continue;
     make(GlobalMessageType::CLAIM_MESSAGE, static_cast<int32_t>(id),
          claim->MessageStatus() == GlobalMessageStatus::WAITING, std::nullopt);
   }
@@ -413,6 +413,8 @@ void MessagesPage::CheckMessages() {
   }
   ResetNewMessageCount();
 }
+
+bool MessagesPage::ListsGiftCard(const ClaimMessage& claim) { return !(claim.Code && claim.Code->empty()); }
 
 void MessagesPage::ResetNewMessageCount() {
   messageCount = 0;

@@ -19,16 +19,21 @@
 
 namespace tolvex {
 
+class ClaimMessage;
 class Client;
 class Tournament;
 
-// The inbox: the won gift cards whose code has come, the last contest's result and the bonus
+// The inbox: the won gift cards, but those whose code came empty, the last contest's result and the bonus
 // e-mails of clients who are not sad, newest first, with the count of unread ones; behind the
 // phone button, a voicemail from each sad client whose red-zone period still runs.
 class MessagesPage : public UIElement, public IInboxView, public IServerTimeListener {
  public:
   static constexpr int32_t MaxOpenedCounter = 2147483647;
   static constexpr int32_t OpenedCounterRestart = 2147482647;
+
+  // Whether the inbox lists a gift card, which is also whether the home page's badge counts it while unread:
+  // only a code that came empty is left out.
+  static bool ListsGiftCard(const ClaimMessage& claim);
 
   // One e-mail item. A client e-mail keeps its client's index in the player's list and reads the
   // client from the current record whenever it needs it.

@@ -435,7 +435,7 @@ void TutorialPage::OnClickButtonOpen() {
 void TutorialPage::OnEndEditName(const std::string& name) {
   click();
   setOkClickable(false);
-  const NameCheckResult check = CheckPlayerName(name);
+  const NameCheckResult check = CheckChosenName(name);
   switch (check.verdict) {
     case NameVerdict::Barred:
     case NameVerdict::Empty: return;

@@ -20,8 +20,6 @@ namespace {
 
 constexpr engine::Color kRed = engine::Color::Red();
 constexpr engine::Color kWhite = engine::Color::White();
-// The text the record's reader takes for a missing value, so a player of that name would read back nameless.
-constexpr const char* kMissingText = "null";
 
 void click() { MM::SoundManager().PlaySound(Enumerators::SFXCode::UI_keyboard_press); }
 bool nameWasChanged() { return MM::DataManager().StorageData().isNameWasChanged; }
@@ -115,8 +113,7 @@ void ChangeNamePopUp::OnEndEditNamed(const std::string& text) {
   icons(false, false, false);
   doneClickable(false);
   _latestEditChecked = false;
-  NameCheckResult check = CheckPlayerName(text, {"BOSS"});
-  if (check.verdict != NameVerdict::Barred && check.trimmed == kMissingText) check.verdict = NameVerdict::Empty;
+  const NameCheckResult check = CheckChosenName(text);
   if (check.verdict == NameVerdict::NoLatin || check.verdict == NameVerdict::Acceptable) {
     if (engine::InputField* field = _nameField.Get()) field->SetTextWithoutNotify(check.trimmed);
   }

@@ -68,4 +68,11 @@ NameCheckResult CheckPlayerName(std::string_view typed, const std::vector<std::s
   return CheckPlayerName(typed, ContentTables::Shared().playerDefaults, alsoReserved);
 }
 
+NameCheckResult CheckChosenName(std::string_view typed) {
+  NameCheckResult check = CheckPlayerName(typed, {"BOSS"});
+  // The record's reader takes "null" for a missing value, so a player of that name would read back nameless.
+  if (check.verdict != NameVerdict::Barred && check.trimmed == "null") check.verdict = NameVerdict::Empty;
+  return check;
+}
+
 }  // namespace tolvex

@@ -31,5 +31,8 @@ NameCheckResult CheckPlayerName(std::string_view typed, const PlayerDefaults& ru
                                 const std::vector<std::string>& alsoReserved = {});
 // The same against the game's shared content tables.
 NameCheckResult CheckPlayerName(std::string_view typed, const std::vector<std::string>& alsoReserved = {});
+// The rules for a name the player chooses, in the tutorial as in the change-name popup: "BOSS" is taken besides
+// the bot names, and "null", the text a missing name is stored as, counts as no name at all.
+NameCheckResult CheckChosenName(std::string_view typed);
 
 }  // namespace tolvex

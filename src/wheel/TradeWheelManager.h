@@ -56,6 +56,7 @@ class TradeWheelManager : public ITradeWheelManager, public IService {
   const std::optional<Slots>& WheelCompanys() const override { return _wheelCompanys; }
   void WheelCompanys(const std::optional<Slots>& value) override { _wheelCompanys = value; }
   std::vector<engine::Ref<engine::GameObject>>& Transforms() override { return _transforms; }
+  void Transforms(const std::vector<engine::Ref<engine::GameObject>>& value) override { _transforms = value; }
   bool IsSpin() const override { return _isSpin; }
   void IsSpin(bool value) override { _isSpin = value; }
   uint64_t contestCash() const override { return _contestCash; }

@@ -42,21 +42,41 @@ int64_t Payout(int64_t invest, float winChance) {
   return ClampedCast::TowardZero<int64_t>(static_cast<double>(invest) / static_cast<double>(winChance));
 }
 
+namespace {
+
+// A winning stake's payout in thirds of a unit, exact for the four chances of the draw, so that a contest result
+// is cut only once, at its end. Any other chance pays its cut payout.
+Wide PayoutThirds(int64_t invest, float winChance) {
+  if (invest <= 0) return 0;
+  const Wide stake = invest;
+  if (winChance == 0.5f) return stake * 6;
+  if (winChance == 0.25f) return stake * 12;
+  if (winChance == 0.125f) return stake * 24;
+  if (winChance == 0.06f) return stake * 50;
+  return static_cast<Wide>(Payout(invest, winChance)) * 3;
+}
+
+}  // namespace
+
 Result Settle(const std::array<LogoCompany, 3>& companies, int32_t stopped) {
   Result result;
+  // Client mode pays whole payouts; contest mode sums exactly and cuts the net result toward zero.
   Wide total = 0;
+  Wide thirds = 0;
   for (int32_t k = 0; k < 3; ++k) {
     const LogoCompany& company = companies[static_cast<std::size_t>(k)];
     if (company.invest <= 0) continue;
     total -= company.invest;
+    thirds -= static_cast<Wide>(company.invest) * 3;
     if (static_cast<int32_t>(company.companyName) == stopped) {
       total += Payout(company.invest, company.winChance);
+      thirds += PayoutThirds(company.invest, company.winChance);
       result.winner = k;
     }
   }
   result.delta = toLong(total);
-  result.isAdd = total >= 0;
-  result.amount = toULong(total >= 0 ? total : -total);
+  result.isAdd = thirds >= 0;
+  result.amount = toULong((thirds >= 0 ? thirds : -thirds) / 3);
   return result;
 }
 

@@ -19,12 +19,14 @@ namespace WheelSettlement {
 int64_t Payout(int64_t invest, float winChance);
 
 // One stopped spin: the winning staked company (or -1) and the change of the stake source, which is the payout
-// minus every stake above 0.
+// minus every stake above 0. Client mode adds the payout cut to a whole number; contest mode keeps the payout's
+// fraction and cuts the net change toward zero once.
 struct Result {
   int32_t winner = -1;
   // The change, held to the signed 64-bit range (client mode).
   int64_t delta = 0;
-  // Its size, held to the unsigned 64-bit range, and whether it is a gain (contest mode).
+  // The exact change's size cut toward zero, held to the unsigned 64-bit range, and whether the exact change is
+  // at or above zero (contest mode).
   uint64_t amount = 0;
   bool isAdd = true;
 };

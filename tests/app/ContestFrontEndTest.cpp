@@ -19,6 +19,7 @@
 #include "player/ClaimMessage.h"
 #include "player/Player.h"
 #include "player/TournamentMessage.h"
+#include "support/LoopbackConfiguration.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ TEST(ContestFrontEndTest, AScriptClaimsAPrizeAndCopiesAGiftCardCode) {
   auto eng = std::make_unique<engine::Engine>(engineOptions);
   tolvex::ConfigurationOptions configuration;
   configuration.offline = true;
+  configuration.configFile = testsupport::kLoopbackConfiguration;
   auto host = std::make_unique<tolvex::GameHost>(*eng, configuration, std::make_shared<engine::FakeHttpClient>());
   eng->LoadFirstScene("MainMenu");
 

@@ -11,6 +11,7 @@
 #include "AppRunner.h"
 #include "DataDirectory.h"
 #include "engine/FakeHttpClient.h"
+#include "support/LoopbackConfiguration.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ Outcome play(const std::vector<std::string>& args, const std::string& script) {
   std::vector<std::string> all = args;
   if (std::find(args.begin(), args.end(), "--data-dir") == args.end()) all.insert(all.end(), {"--data-dir", data.Path()});
   std::string error;
-  const auto options = tolvex::ParseAppOptions(all, error);
+  const auto options = tolvex::ParseAppOptions(testsupport::WithLoopbackConfiguration(all), error);
   if (!options) {
     ADD_FAILURE() << error;
     return {-1, "", error, {}};
@@ -54,8 +55,8 @@ TEST(GameStart, OfflineRunGoesFromTheSplashThroughStartLoadingIntoTheTutorial) {
     const std::size_t last = run.out.rfind("=== ");
     EXPECT_EQ(run.out.compare(last, 13, "=== Tutorial "), 0) << run.out;
     EXPECT_NE(run.out.find("tutorialpage\n", last), std::string::npos) << run.out;
-    EXPECT_EQ(run.requested, (std::vector<std::string>{"https://connectivitycheck.gstatic.com/generate_204"}))
-        << "the services started in StartLoading; the shipped location address is a placeholder and never asked";
+    EXPECT_EQ(run.requested, (std::vector<std::string>{"http://127.0.0.1:9/generate_204"}))
+        << "the services started in StartLoading; the test configuration has no location address";
   }
   const Outcome touched = play({"--offline"}, "tap\n");
   EXPECT_NE(touched.out.find("=== StartLoading  t=1.00s ===\nstartloadingpage\n  TOLVEX\n"),

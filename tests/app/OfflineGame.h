@@ -22,6 +22,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/GameHost.h"
+#include "support/LoopbackConfiguration.h"
 
 namespace apptest {
 
@@ -42,6 +43,7 @@ class OfflineGame : public ::testing::Test {
     eng = std::make_unique<engine::Engine>(options);
     tolvex::ConfigurationOptions configuration;
     configuration.offline = true;
+    configuration.configFile = testsupport::kLoopbackConfiguration;
     host = std::make_unique<tolvex::GameHost>(*eng, configuration, std::make_shared<engine::FakeHttpClient>());
     eng->LoadFirstScene(scene);
   }

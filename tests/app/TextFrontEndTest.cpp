@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/PlatformJournal.h"
+#include "support/LoopbackConfiguration.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ RunResult runDemo(const std::string& script, bool quiet = false) {
   options.dataDirectory = data.Path();
   options.scene = "Demo";
   options.quiet = quiet;
+  options.configuration.configFile = testsupport::kLoopbackConfiguration;
   std::istringstream in(script);
   std::ostringstream out, err;
   const int status = tolvex::RunApp(options, in, false, out, err);
@@ -81,6 +83,7 @@ TEST(TextFrontEnd, UnknownSceneFailsToStart) {
   tolvex::AppOptions options;
   options.dataDirectory = data.Path();
   options.scene = "Nowhere";
+  options.configuration.configFile = testsupport::kLoopbackConfiguration;
   std::istringstream in;
   std::ostringstream out, err;
   EXPECT_EQ(tolvex::RunApp(options, in, false, out, err), 1);

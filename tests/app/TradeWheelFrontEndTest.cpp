@@ -38,6 +38,12 @@ TEST_F(TradeWheelFrontEndTest, AScriptPlaysAWholeSpinFromTheMainMenu) {
   EXPECT_NE(staking.find("HOW MUCH DO YOU WANT TO INVEST?"), std::string::npos) << staking;
   EXPECT_NE(staking.find("slider 0 (0.."), std::string::npos) << staking;
 
+  // The slider counts ten-thousandths of Bob's 5,000: 200 of them stake 100 on the 50 % tile, which would pay 200.
+  const std::string slid = after(out, "slide " + page + "Panel_ClientInvestment/Panel_Buy/Slider 200");
+  EXPECT_NE(slid.find("  50%\n  1 - 2\n  $100\n  $200\n"), std::string::npos) << slid;
+  const std::string bought = after(out, "tap " + page + "Panel_ClientInvestment/Panel_Buy/Button_Buy");
+  EXPECT_NE(bought.find("]\n  100\n  200\n  [tile_frame]\n"), std::string::npos) << "the first tile shows its stake: " << bought;
+
   const std::string spinning = after(out, "wait 0.5");
   EXPECT_NE(spinning.find("WHEEL SPINNING"), std::string::npos) << spinning;
   EXPECT_NE(spinning.find("sound: Release_and_Spin_Start"), std::string::npos) << spinning;
@@ -48,6 +54,14 @@ TEST_F(TradeWheelFrontEndTest, AScriptPlaysAWholeSpinFromTheMainMenu) {
   EXPECT_NE(result.find("CURRENT\n"), std::string::npos) << "the account value bubble shows the result: " << result;
   EXPECT_NE(result.find("LOW\n"), std::string::npos) << "the settled tiles show their risk again: " << result;
   EXPECT_EQ(result.find("[goldie_neutral]"), std::string::npos) << "the assistant reacts to the result: " << result;
+  // The stake of 100 is lost (5,000 to 4,900: -2 %) or won back twice (5,100: +2 %), and the sounds follow it.
+  const bool lost = result.find("  CURRENT\n  ACCOUNT\n  VALUE\n  $4, 900\n") != std::string::npos;
+  const bool won = result.find("  CURRENT\n  ACCOUNT\n  VALUE\n  $5, 100\n") != std::string::npos;
+  ASSERT_NE(lost, won) << result;
+  const std::size_t chart = result.find(lost ? "sound: Client_Chart_Fall_Short\n" : "sound: Client_Chart_Rising_Short\n");
+  ASSERT_NE(chart, std::string::npos) << result;
+  EXPECT_NE(result.find(lost ? "sound: Small_Investment_Loss\n" : "sound: Small_Investment\n", chart), std::string::npos)
+      << "the investment effect after the chart: " << result;
 }
 
 // The contest from the main menu by taps alone: the strip's contest card opens the wheel in contest mode, the

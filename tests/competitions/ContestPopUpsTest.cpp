@@ -11,6 +11,11 @@
 #include "competitions/ContestTexts.h"
 #include "competitions/PrizeListPopUp.h"
 #include "core/IUIManager.h"
+#include "player/Parser.h"
+#include "engine/Log.h"
+#include "core/SyncData.h"
+#include "core/GameSettings.h"
+#include "core/DebugManager.h"
 #include "core/Main.h"
 #include "core/MainSettings.h"
 #include "engine/input/UIInput.h"
@@ -162,6 +167,31 @@ TEST_F(ContestPopUpsTest, AGiftCardFilesAClaimWithTheContestEndAndItsCodeCopies)
   EXPECT_EQ(plain(in("CodeRecievedContainer/CodePanel1/Text_Code")), "AB12-CD34");
   tap(in("CodeRecievedContainer/Button_Copy"));
   EXPECT_EQ(engine::Clipboard::Current().GetText(), "AB12-CD34");
+}
+
+// A gift card's code is the prize itself: it arrives, shows and is copied without ever reaching a log, the developer
+// log included.
+TEST_F(ContestPopUpsTest, AGiftCardCodeIsNeverLogged) {
+  tolvex::GameSettings::Current().useDebug = true;
+  engine::LogCapture log;
+  popup()->SetInfo(result("1", TournamentPrize(TournamentPrizeType::GiftCard, 25)), false);
+  tap(in("WinContainer/Button_Claim"));
+  sent(true);
+  ASSERT_EQ(player().globalMassagesPack.packOfClaimMessages.size(), 1u);
+  tolvex::ClaimMessage answer = *player().globalMassagesPack.packOfClaimMessages.front();
+  answer.Code = "QX7-SECRET-93";
+  answer.Url = "https://cards.example/redeem";
+  players().PlayerDataWasSync(
+      tolvex::SyncData{"SetClaimCode", std::vector<std::string>{tolvex::Parser::Parse(answer)}});
+  const auto claim = player().globalMassagesPack.packOfClaimMessages.front();
+  ASSERT_EQ(claim->Code, "QX7-SECRET-93");
+  popup()->SetInfo(claim);
+  tap(in("CodeRecievedContainer/Button_Copy"));
+  EXPECT_EQ(engine::Clipboard::Current().GetText(), "QX7-SECRET-93");
+  for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("QX7-SECRET"), std::string::npos) << line;
+  const std::string& debugText = dynamic_cast<tolvex::DebugManager&>(tolvex::MM::DebugManager()).DebugText();
+  EXPECT_EQ(debugText.find("QX7-SECRET"), std::string::npos);
+  EXPECT_NE(debugText.find("SetClaimCode"), std::string::npos) << "the developer log does follow the action";
 }
 
 TEST_F(ContestPopUpsTest, NoClaimAfterTheWindowAndANewContestRefreshesWithoutOpening) {

@@ -45,17 +45,20 @@ class IFCTest : public tradingtest::MarketTest {
     tolvex::MM::TimerManager().ServerTime(clock);
     dynamic_cast<tolvex::RealTimeStockManager&>(tolvex::MM::RealTimeStockManager()).GetTradingData();
   }
-  // Hands the quotes and title holders to the market and enters the competition state.
-  void enterIFC() {
+  // Hands the quotes and title holders to the market and enters the competition state, with a server or, when
+  // `withServer` is false, offline.
+  void enterIFC(bool withServer = true) {
     tolvex::IRealTimeStockManager& market = tolvex::MM::RealTimeStockManager();
     market.realTimeStocks(quotes);
     market.titleHolders(holders);
     // The app entry object carries the picture lookups; in a scene it does not know it starts nothing.
     loadScene("IFCTest",
-              "objects:\n  - name: Main\n"
-              "    components: [{type: Main, scene: SCENE_ADMIN, isUseServer: true, useDebug: true}]\n"
-              "    children: [{prefab: SpriteContainer}]\n"
-              "  - name: EventSystem\n    components: [EventSystem]\n  - prefab: canvas/IFC\n");
+              std::string("objects:\n  - name: Main\n"
+                          "    components: [{type: Main, scene: SCENE_ADMIN, isUseServer: ") +
+                  (withServer ? "true" : "false") +
+                  ", useDebug: true}]\n"
+                  "    children: [{prefab: SpriteContainer}]\n"
+                  "  - name: EventSystem\n    components: [EventSystem]\n  - prefab: canvas/IFC\n");
     tolvex::MM::StateManager().ChangeApplicationState(tolvex::Enumerators::ApplicationState::STATE_IFC);
   }
   // New quotes, as the server's change action brings them.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "IFCFixture.h"
+#include "core/GameSettings.h"
 #include "core/UIManager.h"
 #include "engine/input/UIInput.h"
 #include "engine/ui/CanvasGroup.h"
@@ -152,6 +153,72 @@ TEST_F(IFCPageTest, TheCountdownAimsAtTheCloseOrTheOpeningAcrossTheMarketHours) 
       EXPECT_EQ(plain("ifcpage/Panel_ScrollStocks/Panel_ClosedMarked/Text_Open/Text_OpenIn"), row.opensIn);
     }
   }
+}
+
+TEST_F(IFCPageTest, AnEmptyOrShortListOfTitleHoldersLeavesTheOtherPanelsAndStillTurnsThePage) {
+  const std::string name1 = "ifcpage/Panel_TitleHolders/Panel_TitleHolder1/Text_PlayerName";
+  const std::string score0 = "ifcpage/Panel_TitleHolders/Panel_TitleHolder0/Image_Border/Text_Score";
+  // Before the opening with no title holders yet: the page is closed all the same.
+  holders.clear();
+  clockAt({2026, 5, 4, 10, 0, 0});
+  enterIFC();
+  EXPECT_TRUE(shown(kOverlay));
+  EXPECT_EQ(plain("ifcpage/Panel_MyStocks/Text_Closes"), "NYSE opens in");
+  EXPECT_TRUE(shown("ifcpage/Panel_Top/Text_Middle/Panel_Close"));
+  const std::string sceneName1 = plain(name1);
+
+  // The first quotes after the opening turn the page open, though the list is still empty.
+  tolvex::MM::TimerManager().ServerTime(kOpen);
+  changeQuotes();
+  EXPECT_FALSE(shown(kOverlay));
+  EXPECT_TRUE(at("ifcpage/Panel_ScrollStocks/Panel_Stocks")->GetComponent<engine::CanvasGroup>()->Interactable());
+  EXPECT_EQ(plain("ifcpage/Panel_MyStocks/Text_Closes"), "NYSE closes in");
+  EXPECT_TRUE(shown("ifcpage/Panel_Top/Text_Middle/Panel_Open"));
+  EXPECT_FALSE(shown("ifcpage/Panel_Top/Text_Middle/Panel_Close"));
+  EXPECT_EQ(plain(name1), sceneName1);
+
+  // One holder fills the first panel only; an empty list after it changes none.
+  holders.assign(1, tolvex::IFCTitleHolders());
+  holders[0].name = "Dee";
+  holders[0].lossGain = 3000;
+  tolvex::MM::RealTimeStockManager().titleHolders(holders);
+  changeQuotes();
+  EXPECT_EQ(plain("ifcpage/Panel_TitleHolders/Panel_TitleHolder0/Text_PlayerName"), "Dee");
+  EXPECT_EQ(plain(score0), "$3,000");
+  EXPECT_EQ(plain(name1), sceneName1);
+  tolvex::MM::RealTimeStockManager().titleHolders({});
+  changeQuotes();
+  EXPECT_EQ(plain("ifcpage/Panel_TitleHolders/Panel_TitleHolder0/Text_PlayerName"), "Dee");
+  EXPECT_EQ(plain(score0), "$3,000");
+}
+
+TEST_F(IFCPageTest, OfflineThePageShownBeforeTheOpeningTurnsOpenAtTheOpening) {
+  // Offline neither quotes nor title holders ever come, and the game clock is the device's: it runs on to two
+  // seconds before the next opening.
+  holders.clear();
+  tolvex::GameSettings::Current().isUseServer = false;
+  auto& market = dynamic_cast<tolvex::RealTimeStockManager&>(tolvex::MM::RealTimeStockManager());
+  market.GetTradingData();
+  eng->Step((market.MarketOpen() - tolvex::MM::TimerManager().ServerTime()).TotalSeconds() - 2);
+  market.GetTradingData();
+  enterIFC(false);
+  ASSERT_FALSE(market.CheckOpenMarket());
+  EXPECT_TRUE(shown(kOverlay));
+  EXPECT_TRUE(shown("ifcpage/Panel_Top/Text_Middle/Panel_Close"));
+  frames(0.6);
+  EXPECT_EQ(plain("ifcpage/Panel_Goldie/TextBackground/Text_Select"), "COME BACK WHEN MARKET OPENS!");
+
+  eng->Step(3);
+  ASSERT_TRUE(market.CheckOpenMarket());
+  tolvex::MM::TimerManager().ServerTimeUpdate().Raise(tolvex::MM::TimerManager().ServerTime());
+  EXPECT_FALSE(shown(kOverlay));
+  EXPECT_TRUE(at("ifcpage/Panel_ScrollStocks/Panel_Stocks")->GetComponent<engine::CanvasGroup>()->Interactable());
+  EXPECT_TRUE(shown("ifcpage/Panel_Top/Text_Middle/Panel_Open"));
+  EXPECT_FALSE(shown("ifcpage/Panel_Top/Text_Middle/Panel_Close"));
+  EXPECT_EQ(plain("ifcpage/Panel_MyStocks/Text_Closes"), "NYSE closes in");
+  EXPECT_EQ(plain("ifcpage/Panel_MyStocks/Text_Closes/Text_ClosesIn"), "6 h 29 m ");
+  frames(0.6);
+  EXPECT_EQ(plain("ifcpage/Panel_Goldie/TextBackground/Text_Select"), "SELECT A STOCK");
 }
 
 TEST_F(IFCPageTest, TheBannerBlinksItsShortTextThreeTimesThenShowsTheLongOne) {

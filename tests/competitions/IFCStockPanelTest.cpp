@@ -126,6 +126,61 @@ TEST_F(IFCStockPanelTest, ATapCachesTheTileAndOpensTheChooserWhilePlayIsAllowed)
   EXPECT_EQ(market.CachBuySellStockNum(), 4) << "without play only the sound";
 }
 
+// The result popup's tile after a trade: the tapped tile's logo, the held count, the trade price and the quote's
+// change, coloured by the trade price against the average held before it (a first purchase compares the price with
+// itself); it follows no later quote.
+TEST_F(IFCStockPanelTest, TheConfirmTileShowsTheTradeAgainstTheAverageBefore) {
+  clockAt(kOpen);
+  quotes[4].chance = -1.25f;
+  player().stocksRT[4].price = 10;
+  player().stocksRT[4].count = 100;
+  enterIFC();
+  ASSERT_EQ(engine::UIInput::Tap(*at(tile(4))), engine::UIInputResult::Delivered);
+  engine::GameObject* confirmTile = engine::GameObject::Instantiate(*at(tile(9)), at("ifcpage"));
+  IFCStockPanel confirm(*confirmTile, false);
+  const auto textOf = [&](const char* path) { return confirmTile->FindChild(path)->GetComponent<engine::Text>(); };
+  engine::GameObject* arrow = confirmTile->FindChild("Image_ChangeBack/Image_Arrow");
+  struct Row {
+    const char* what;
+    float price, avg;
+    const char* priceText;
+    Color color;
+    bool arrowShown, down;
+  };
+  const Row rows[] = {
+      {"sold above the average", 12.5f, 10, "12.50", Color::Green(), true, false},
+      {"bought below the average", 8, 10, "8.00", Color::Red(), true, true},
+      {"a first purchase", 1234.5f, 0, "1,234.50", Color::White(), false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    confirm.ShowConfirm(row.price, row.avg);
+    EXPECT_EQ(confirmTile->FindChild("Image_Mask/Image_CompanyLogo")->GetComponent<engine::Image>()->ShownSprite(),
+              image(tile(4) + "/Image_Mask/Image_CompanyLogo").ShownSprite());
+    EXPECT_EQ(textOf("Image_SharesBack/Text_Shares")->PlainText(), "100");
+    EXPECT_EQ(textOf("Image_SharesBack/Text_Shares")->GetColor(), Color::Yellow());
+    EXPECT_EQ(textOf("Image_PriceBack/Text_Price")->PlainText(), row.priceText);
+    EXPECT_EQ(textOf("Image_ChangeBack/Text_Change")->PlainText(), "1.25%");
+    EXPECT_EQ(textOf("Image_PriceBack/Text_Price")->GetColor(), row.color);
+    EXPECT_EQ(textOf("Image_ChangeBack/Text_Change")->GetColor(), row.color);
+    EXPECT_EQ(confirmTile->FindChild("Image_Border")->GetComponent<engine::Image>()->GetColor(), row.color);
+    EXPECT_EQ(arrow->ActiveSelf(), row.arrowShown);
+    if (row.arrowShown) {
+      EXPECT_EQ(arrow->transform().localEulerAngles.x, row.down ? 180 : 0);
+    }
+  }
+  // Everything sold: the count turns white; a later quote leaves the tile as the trade left it.
+  player().stocksRT[4].count = 0;
+  confirm.ShowConfirm(12.5f, 10);
+  EXPECT_EQ(textOf("Image_SharesBack/Text_Shares")->PlainText(), "0");
+  EXPECT_EQ(textOf("Image_SharesBack/Text_Shares")->GetColor(), Color::White());
+  quotes[4].price = 99;
+  quotes[4].chance = 7;
+  changeQuotes();
+  EXPECT_EQ(textOf("Image_PriceBack/Text_Price")->PlainText(), "12.50");
+  EXPECT_EQ(textOf("Image_ChangeBack/Text_Change")->PlainText(), "1.25%");
+}
+
 TEST_F(IFCStockPanelTest, TilesWithoutQuotesStayInert) {
   quotes.clear();
   enterIFC();

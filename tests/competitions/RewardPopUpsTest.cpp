@@ -92,6 +92,7 @@ TEST_F(RewardPopUpsTest, TheDailyRewardPaysTenFCPerOpenClientOnce) {
   tolvex::MM::UIManager().ShowPopup(Key::POPUP_DAILY_CHALLENGE_WON);
   EXPECT_EQ(plain(std::string(kDaily) + "/Panel_Container/Container_Header/Text_Value"), "40");
   // The shown text is not what is paid: only the clients count.
+  at(std::string(kDaily) + "/Panel_Container/Container_Header/Text_Value")->GetComponent<engine::Text>()->SetText("999");
   tap(std::string(kDaily) + "/Image_BackFade");
   EXPECT_TRUE(shown(kDaily));
   tap(std::string(kDaily) + "/Panel_Container/Button_Collect");

@@ -260,7 +260,7 @@ TEST_F(StandingsUiTest, MyStocksRowsColourThePlaceAndHideMissingCrowns) {
   EXPECT_EQ(place(around[0]), tolvex::MyStocksStandingsPopUp::FirstPlaceColor);
   EXPECT_EQ(place(around[1]), tolvex::MyStocksStandingsPopUp::PlaceColor);
   EXPECT_TRUE(around[0].marked);
-  EXPECT_EQ(around[0].value, tolvex::Utilites::FormatLargeNumbers(uint64_t{1500}, false, 1, 0));
+  EXPECT_EQ(around[0].value, "1, 500");
   EXPECT_TRUE(around[0].object->FindChild("Text_Crowns")->ActiveSelf());
   EXPECT_FALSE(around[0].object->FindChild("Image_Trillionaires")->ActiveSelf());
   EXPECT_FALSE(around[1].object->FindChild("Image_Crown")->ActiveSelf());

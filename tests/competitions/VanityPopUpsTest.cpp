@@ -7,6 +7,9 @@
 
 #include "competitions/ItemInfoPopUp.h"
 #include "competitions/NextVanityItemPopUp.h"
+#include "engine/ui/Image.h"
+#include "core/IStateManager.h"
+#include "competitions/VanityItems.h"
 #include "content/ContentTables.h"
 #include "core/ITradeWheelManager.h"
 #include "core/IUIManager.h"
@@ -136,6 +139,92 @@ TEST_F(VanityPopUpsTest, AnUnmetSlotIsRedAndTheLastItemHasNoNext) {
   tolvex::MM::UIManager().ShowPopup(Key::POPUP_ITEM_INFO);
   EXPECT_TRUE(shown("Canvas/iteminfopopup/Panel_Container/Panel_NextContainer"));
   EXPECT_EQ(plain("Canvas/iteminfopopup/Panel_Container/Panel_NextContainer/Text_Next"), "NEXT\nCAR");
+}
+
+// The main menu scene as the game builds it, with the app entry object and its picture lookups, so the items carry
+// their pictures, the marks and the greyscale material.
+class VanityPicturesTest : public VanityPopUpsTest {
+ protected:
+  void SetUp() override {
+    WheelUiTest::SetUp();
+    startWithServer();
+    loadScene("VanityTest",
+              "objects:\n  - name: Main\n"
+              "    components: [{type: Main, scene: SCENE_ADMIN, isUseServer: true}]\n"
+              "    children: [{prefab: SpriteContainer}]\n"
+              "  - name: EventSystem\n    components: [EventSystem]\n  - prefab: canvas/MainMenu\n");
+    tolvex::MM::StateManager().ChangeApplicationState(ApplicationState::STATE_MAIN_MENU);
+    frame();
+  }
+  static engine::Image& imageAt(const std::string& underContainer) {
+    return *at(std::string(kNext) + "/" + underContainer)->GetComponent<engine::Image>();
+  }
+  static bool shownAt(const std::string& underContainer) { return shown(std::string(kNext) + "/" + underContainer); }
+};
+
+// The offered item in the plain picture, a girlfriend slot in her frame; met slots in colour with the met mark.
+TEST_F(VanityPicturesTest, TheOfferAndItsSlotsShowTheirPicturesAndMarks) {
+  setLevels(player(), {0, 0, 0, 0, 0});
+  player().tolvexCash = 1'000'000;
+  open(ItemType::CAR);
+  EXPECT_TRUE(shownAt("Image_PanelItem/Image_Item"));
+  EXPECT_FALSE(shownAt("Image_PanelItem/Image_ItemGirl"));
+  EXPECT_EQ(imageAt("Image_PanelItem/Image_Item").Sprite(), "item_car_1");
+  // Slot 0 asks for the girlfriend's first level: her frame shows, the plain picture not.
+  EXPECT_TRUE(shownAt("Image_ItemGirl0"));
+  EXPECT_FALSE(shownAt("Image_Item0"));
+  EXPECT_EQ(imageAt("Image_ItemGirl0/Image_Item").Sprite(), "item_girlfriend_0");
+  EXPECT_EQ(imageAt("Image_ItemGirl0/Image_Item").Material(), engine::ImageMaterial::Normal);
+  EXPECT_TRUE(shownAt("Image_Item1"));
+  EXPECT_FALSE(shownAt("Image_ItemGirl1"));
+  EXPECT_EQ(imageAt("Image_Item1").Sprite(), "item_shoes_0");
+  for (int slot = 0; slot < 5; ++slot) {
+    EXPECT_TRUE(shownAt("Image_IsAvailable" + std::to_string(slot))) << slot;
+    EXPECT_EQ(imageAt("Image_IsAvailable" + std::to_string(slot)).Sprite(), "next_item_met") << slot;
+  }
+  EXPECT_EQ(imageAt("Image_Item4").Material(), engine::ImageMaterial::Normal) << "the cash covers the price";
+
+  // The girlfriend herself offered: the main picture is her frame.
+  setLevels(player(), {0, 1, 0, 0, 0});
+  open(ItemType::GIRLFRIEND);
+  EXPECT_TRUE(shownAt("Image_PanelItem/Image_ItemGirl"));
+  EXPECT_FALSE(shownAt("Image_PanelItem/Image_Item"));
+  EXPECT_EQ(imageAt("Image_PanelItem/Image_ItemGirl/Image_Item").Sprite(), "item_girlfriend_1");
+}
+
+// An unmet slot and too little cash are greyed with the unmet mark; met ones keep their colour.
+TEST_F(VanityPicturesTest, UnmetSlotsAndShortCashAreGreyWithTheUnmetMark) {
+  setLevels(player(), {0, 1, 0, 0, 0});
+  player().tolvexCash = 0;
+  open(ItemType::HOUSE);
+  // The house asks for the girlfriend's and the car's second level, the shoes' and the watch's first.
+  EXPECT_EQ(imageAt("Image_ItemGirl0/Image_Item").Sprite(), "item_girlfriend_1");
+  EXPECT_EQ(imageAt("Image_ItemGirl0/Image_Item").Material(), engine::ImageMaterial::Greyscale);
+  EXPECT_EQ(imageAt("Image_IsAvailable0").Sprite(), "next_item_unmet");
+  EXPECT_EQ(imageAt("Image_Item1").Sprite(), "item_car_1");
+  EXPECT_EQ(imageAt("Image_Item1").Material(), engine::ImageMaterial::Normal);
+  EXPECT_EQ(imageAt("Image_IsAvailable1").Sprite(), "next_item_met");
+  EXPECT_EQ(imageAt("Image_Item4").Material(), engine::ImageMaterial::Greyscale) << "no cash";
+  EXPECT_EQ(imageAt("Image_IsAvailable4").Sprite(), "next_item_unmet");
+  EXPECT_EQ(imageAt("Button_Buy").GetColor(), (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+}
+
+// A requirement whose item the catalogue lacks (the watch's last level asks for a girlfriend level past hers) hides
+// its slot, and still blocks Buy.
+TEST_F(VanityPicturesTest, ARequiredItemTheCatalogueLacksHidesItsSlotAndBlocksBuy) {
+  setLevels(player(), {6, 6, 5, 6, 4});
+  player().tolvexCash = 1'000'000'000;
+  ASSERT_EQ(tolvex::VanityItems::ItemAt(ItemType::GIRLFRIEND, 6), nullptr);
+  open(ItemType::WATCH);
+  EXPECT_EQ(imageAt("Image_PanelItem/Image_Item").Sprite(), "item_watch_6");
+  EXPECT_FALSE(shownAt("Image_ItemGirl0"));
+  EXPECT_FALSE(shownAt("Image_Item0"));
+  EXPECT_FALSE(shownAt("Image_IsAvailable0"));
+  EXPECT_FALSE(shownAt("Container_Texts/Text_Name0"));
+  EXPECT_TRUE(shownAt("Image_Item1")) << "the other slots show";
+  EXPECT_EQ(imageAt("Button_Buy").GetColor(), (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+  (void)UIInput::Tap(std::string(kNext) + "/Button_Buy");
+  EXPECT_TRUE(sent().empty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,9 @@
 #include "core/GameClient.h"
 #include "core/LocationPage.h"
 #include "core/Main.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
 #include "core/INetworkManager.h"
 
 namespace {
@@ -193,6 +197,84 @@ TEST(LocationPage, SeparatorsOfMessagesAndDataTextsAreRemoved) {
   EXPECT_EQ(location[0], "France");
   EXPECT_EQ(location[1], "Paris");
   EXPECT_EQ(LocationPage::Clean("S\u00E3o Paulo \u25B2\u262D"), "S\u00E3o Paulo ");
+}
+
+}  // namespace
+
+namespace {
+
+// The start-loading scene of the game, with its no-internet popup, and a Main that asks kCheck; with a server, the
+// game server's address is one on loopback where nothing answers, so the link never comes up.
+class ConnectivityPopup : public Connectivity {
+ protected:
+  ConnectivityPopup() { gameAssets = true; }
+  void SetUp() override {
+    Connectivity::SetUp();
+    settingsPath = std::filesystem::path(::testing::TempDir()) /
+                   (std::string("connectivity-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove(settingsPath);
+    settings = std::make_unique<engine::SettingsStore>(settingsPath.string());
+    engine::SettingsStore::SetInstance(settings.get());
+  }
+  void TearDown() override {
+    Connectivity::TearDown();
+    engine::SettingsStore::SetInstance(nullptr);
+    settings.reset();
+    std::filesystem::remove(settingsPath);
+  }
+  void startScene(bool withServer) {
+    const std::string server = withServer ? "        isUseServer: true\n        serverHost: 127.0.0.1\n        port: 9\n"
+                                          : "        isUseServer: false\n";
+    eng->Scenes().AddScene("StartLoadingWithPopups",
+                           "objects:\n  - name: EventSystem\n    components: [EventSystem]\n"
+                           "  - prefab: canvas/StartLoading\n"
+                           "  - name: Main\n    components:\n      - type: Main\n        scene: SCENE_START_LOADING\n" +
+                               server + "        internetCheckLink: " + kCheck + "\n        geoLocationLink: \"\"\n");
+    start("StartLoadingWithPopups");
+  }
+  static bool popupShown() {
+    const engine::GameObject* popup = engine::GameObject::Find("Canvas")->FindChild("nointernetpopup");
+    return popup != nullptr && popup->ActiveInHierarchy();
+  }
+  static engine::HttpResponse withDate() { return FakeHttpClient::Reply(204, HttpHeaders{{"Date", "x"}}); }
+  static engine::HttpResponse withoutDate() { return FakeHttpClient::Reply(204, HttpHeaders{{"Server", "x"}}); }
+
+  std::filesystem::path settingsPath;
+  std::unique_ptr<engine::SettingsStore> settings;
+};
+
+// With a server that the link has not reached, an answer without a Date header shows the popup one second later,
+// not at once; the next answer with a Date header hides it as it comes.
+TEST_F(ConnectivityPopup, WithAServerAndNoLinkAFailedCheckShowsThePopupASecondLater) {
+  startScene(true);
+  ASSERT_EQ(checks(), 1);
+  ASSERT_FALSE(tolvex::MM::NetworkManager().IsConnected());
+  http->Answer(kCheck, withoutDate());
+  run(0.9);
+  EXPECT_FALSE(popupShown()) << "the notice waits a second";
+  run(0.2);
+  EXPECT_TRUE(popupShown());
+  run(1.0);
+  ASSERT_EQ(checks(), 2) << "asked again 2 s after the answer";
+  http->Answer(kCheck, withDate());
+  run(0.05);
+  EXPECT_FALSE(popupShown()) << "the internet answered";
+  run(1.5);
+  EXPECT_FALSE(popupShown()) << "and no notice is pending";
+}
+
+// Offline nothing the check finds shows the popup.
+TEST_F(ConnectivityPopup, OfflineNoVerdictShowsThePopup) {
+  startScene(false);
+  ASSERT_EQ(checks(), 1);
+  http->Answer(kCheck, withoutDate());
+  run(1.5);
+  EXPECT_FALSE(popupShown());
+  run(0.6);
+  ASSERT_EQ(checks(), 2);
+  http->Answer(kCheck, FakeHttpClient::Failure("could not resolve host"));
+  run(1.5);
+  EXPECT_FALSE(popupShown());
 }
 
 }  // namespace

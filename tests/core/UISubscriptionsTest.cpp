@@ -15,11 +15,13 @@
 #include "core/RootElement.h"
 #include "core/Subscriptions.h"
 #include "core/UIElementRegistry.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using tolvex::MM;
 using tolvex::Enumerators::ApplicationState;
 using tolvex::Enumerators::UIElementEnum;
@@ -110,6 +112,7 @@ TEST_F(UISubscriptionsTest, EveryElementUnsubscribesOnHideAndNoneOutlivesItsSet)
       EXPECT_EQ(census(), initialised);
     }
     ui().DisposeUI();
+    frame();  // what still holds an element is looked at once the running handlers have returned
     for (const std::string& report : survivorReports(from)) EXPECT_THAT(kAllowedSurvivors, Contains(report));
   }
 }
@@ -141,10 +144,30 @@ TEST_F(UISubscriptionsTest, AnElementStillSubscribedAfterItsSetIsReportedAndStil
   EXPECT_EQ(census().at("ServerTimeUpdate"), initialised.at("ServerTimeUpdate") + 1);
 
   ui().DisposeUI();
+  EXPECT_THAT(survivorReports(), IsEmpty()) << "nothing is judged before the handlers running now return";
+  frame();
   EXPECT_THAT(survivorReports(),
               Contains(HasSubstr("UI element POPUP_WAIT ((anonymous namespace).ForgetfulPopUp) outlives its set")));
+  frame();
+  EXPECT_EQ(survivorReports().size(), 1u) << "each dropped set is reported once";
   MM::TimerManager().ServerTimeUpdate().Raise(engine::DateTime::MinValue());
   EXPECT_EQ(ForgetfulPopUp::ticks, 1);
+}
+
+// A tap whose handler changes the state drops the set from inside that handler, which holds its element until
+// it returns: ordinary navigation is no survivor.
+TEST_F(UISubscriptionsTest, AStateChangeFromAnElementsOwnTapReportsNoSurvivor) {
+  build({ApplicationState::STATE_MAIN_MENU, "MainMenu", true});
+  frame();
+  const std::size_t from = log.Lines().size();
+  engine::GameObject* trade = root("mainmenupage")->FindChild("Panel_MyStoks/Button_Trade");
+  ASSERT_NE(trade, nullptr);
+  engine::Button& button = *trade->GetComponent<engine::Button>();
+  button.onClick.Invoke(button);
+  ASSERT_EQ(MM::StateManager().AppState(), ApplicationState::STATE_PERSONAL_TRADE);
+  frame();
+  frame();
+  EXPECT_THAT(survivorReports(from), IsEmpty());
 }
 
 TEST(Subscriptions, SubscribesEachHandlerOnceAndClearLetsGoOfAll) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,11 +12,13 @@
 #include "content/Item.h"
 #include "core/IDataManager.h"
 #include "core/IPlayerManager.h"
+#include "core/ISoundManager.h"
 #include "core/IStateManager.h"
 #include "core/ITimerManager.h"
 #include "core/IUIManager.h"
 #include "core/StorageData.h"
 #include "core/Utilites.h"
+#include "engine/PlatformJournal.h"
 #include "engine/SettingsStore.h"
 #include "engine/input/UIInput.h"
 #include "engine/ui/CanvasGroup.h"
@@ -306,34 +309,32 @@ TEST_F(MainMenuPageTest, TheNetWorthCountsUpAfterAnUpgrade) {
   tolvex::IUIManager& ui = tolvex::MM::UIManager();
   ui.HideElements();
   ui.ShowPage(UIElementEnum::PAGE_MAIN_MENU);
-  const std::string before = text("mainmenupage/Text_Score");
-  const uint64_t itemsBefore = static_cast<uint64_t>(page()->CheckItems(false));
+  // Before: 1,000 of cash and the items 25 + 525 + 100 + 1,100 + 250; the car's second level adds 1,000.
+  ASSERT_EQ(page()->CheckItems(false), 2'000);
+  EXPECT_EQ(text("mainmenupage/Text_Score"), "$3, 000");
   tolvex::IPlayerManager& players = tolvex::MM::PlayerManager();
   players.ChangePlayerData("ChangeTolvexCash", {price, false});
   players.ChangePlayerData("UpgradeItem", {static_cast<int32_t>(ItemType::CAR)});
   EXPECT_EQ(page()->ChangedItem(), 1) << "the car's picture changed";
   EXPECT_TRUE(shown("mainmenupage/Panel_Cars/Image_Car/Image_Highlight"));
-  const uint64_t start = 1'000 + itemsBefore;
-  const uint64_t target = 1'000 + static_cast<uint64_t>(page()->CheckItems(false));
-  const uint64_t step = MainMenuPage::CountUpStep(target - start);
-  ASSERT_GT(target, start);
+  ASSERT_EQ(page()->CheckItems(false), 3'000);
   run(1.5 + 0.5 + 0.1);
-  EXPECT_EQ(text("mainmenupage/Text_Score"), before) << "nothing counted before the first period";
+  EXPECT_EQ(text("mainmenupage/Text_Score"), "$3, 000") << "nothing counted before the first period";
   run(0.1);
-  EXPECT_EQ(text("mainmenupage/Text_Score"), "$" + tolvex::Utilites::FormatLargeNumbers(start + step, true, 2, 0));
+  EXPECT_EQ(text("mainmenupage/Text_Score"), "$3, 100") << "a tenth of the 1,000 gained";
   run(0.15);
-  EXPECT_EQ(text("mainmenupage/Text_Score"), "$" + tolvex::Utilites::FormatLargeNumbers(start + 2 * step, true, 2, 0));
+  EXPECT_EQ(text("mainmenupage/Text_Score"), "$3, 200");
   run(2.0);
-  EXPECT_EQ(text("mainmenupage/Text_Score"), "$" + tolvex::Utilites::FormatLargeNumbers(target, true, 2, 0));
+  EXPECT_EQ(text("mainmenupage/Text_Score"), "$4, 000");
 
-  // The next upgrade's echo finds the net worth fallen below what the text shows (the house is gone).
+  // The next upgrade's echo finds the net worth fallen below what the text shows (the house is gone): the cash is
+  // 0 and the items 25 + 1,525 + 100 + 0 + 2,250.
   player().netWorthCash = 0.0f;
   player().HouseLevel = -1;
   player().tolvexCash = static_cast<uint64_t>(priceOf(ItemType::GIRLFRIEND, 1));
   players.ChangePlayerData("UpgradeItem", {static_cast<int32_t>(ItemType::GIRLFRIEND)});
   run(1.1);
-  const uint64_t fallen = static_cast<uint64_t>(page()->CheckItems(false));
-  EXPECT_EQ(text("mainmenupage/Text_Score"), "$" + tolvex::Utilites::FormatLargeNumbers(fallen, true, 2, 0));
+  EXPECT_EQ(text("mainmenupage/Text_Score"), "$3, 900");
 }
 
 // A closed client whose unlock amount the items value reaches opens at the first check, with the new-client
@@ -345,8 +346,8 @@ TEST_F(MainMenuPageTest, AClientOpensWhenTheItemsValueReachesItsAmount) {
   EXPECT_EQ(player().clients[1].status, ClientStatus::OPENED);
   EXPECT_TRUE(shown("newclientopenedpopup"));
   EXPECT_TRUE(shown("mainmenupage/Image_PaperCharacterInfoPanel"));
-  EXPECT_NE(text("mainmenupage/Image_PaperCharacterInfoPanel/Text_Score").find("At $"), std::string::npos);
-  EXPECT_NE(text("mainmenupage/Image_PaperCharacterInfoPanel/Text_NameAndLV").find(" - LV"), std::string::npos);
+  EXPECT_EQ(text("mainmenupage/Image_PaperCharacterInfoPanel/Text_Score"), "At $5, 000") << "Dave unlocks at 5,000";
+  EXPECT_EQ(text("mainmenupage/Image_PaperCharacterInfoPanel/Text_NameAndLV"), "Dave - LV1") << "his first level";
 }
 
 // With a server, a level-up that has not come back is not asked again: two checks send one request.
@@ -414,6 +415,85 @@ TEST_F(MainMenuPageTest, TheCompetitionPanelAndTheNetWorthTakeTurnsEveryFiveSeco
     }
     EXPECT_NEAR(fullyIn[i] - fadeStarts[i], 0.5, 3 * frame) << "a quarter of a second out, then one in";
   }
+}
+
+// The home screen whose scene is loaded before the services start, so that the sound service finds the scene's
+// sound holder and the newspaper narration has its clip; the platform journal records what plays.
+class NewspaperTest : public MainMenuPageTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    loadScene("HomeTest",
+              "objects:\n  - name: Main\n"
+              "    components: [{type: Main, scene: SCENE_ADMIN, isUseServer: false}]\n"
+              "    children: [{prefab: SpriteContainer}]\n"
+              "  - name: EventSystem\n    components: [EventSystem]\n  - prefab: canvas/MainMenu\n");
+    startOffline();
+    tolvex::MM::DataManager().StorageData().isShowTutorPanels = false;
+    tolvex::MM::DataManager().StorageData().isSkipRateUs = true;
+    settings->SetInt("isShowTutorPop", 1);
+    settings->SetInt("isShowNextSeason", 1);
+    // A fresh player can buy the car: its slot would light if anything showed its buttons.
+    player().tolvexCash = 1'000'000;
+    tolvex::MM::DataManager().Random().seed(3);  // the narration is drawn from the game's generator
+    engine::PlatformJournal::Clear();
+    tolvex::MM::StateManager().ChangeApplicationState(ApplicationState::STATE_MAIN_MENU);
+    frame(0.001);
+  }
+  static std::vector<std::string> sounds() {
+    std::vector<std::string> played;
+    for (const std::string& line : engine::PlatformJournal::Drain())
+      if (line.rfind("sound: ", 0) == 0) played.push_back(line.substr(7));
+    return played;
+  }
+  // Whether each slot's buttons show: the tap text, the new button, the up arrow and the information button.
+  static bool slotButtonsShown(const char* slot, bool shownNow) {
+    const std::string root = std::string("mainmenupage/") + slot;
+    bool all = true;
+    for (const char* part : {"/Button_New", "/Image_UpArrow", "/Button_Info"}) all &= shown(root + part) == shownNow;
+    return all;
+  }
+};
+
+// The narration plays its clip once the page shows, the slot buttons hidden meanwhile (an echo that checks the
+// upgrades leaves the arrows hidden too); at the clip's end the newspaper goes, the rising sound plays and the
+// buttons come back.
+TEST_F(NewspaperTest, TheNarrationRunsItsClipWithTheSlotButtonsHidden) {
+  ASSERT_TRUE(shown("mainmenupage/Panel_Goldie"));
+  EXPECT_THAT(sounds(), ::testing::Contains("NewspaperDialouge_3")) << "the drawn narration, 5.7 s long";
+  for (const char* slot : kSlots) EXPECT_TRUE(slotButtonsShown(slot, false)) << slot;
+  // The echo of a change checks the upgrades again: the car lights, but no arrow comes back.
+  page()->CheckItems(false);
+  for (const char* slot : kSlots) EXPECT_FALSE(shown(std::string("mainmenupage/") + slot + "/Image_UpArrow")) << slot;
+
+  run(5.6, 1.0 / 64);
+  EXPECT_TRUE(shown("mainmenupage/Panel_Goldie")) << "the clip still plays";
+  EXPECT_THAT(sounds(), ::testing::Not(::testing::Contains("Rising_Newspaper")));
+  run(0.2, 1.0 / 64);
+  EXPECT_FALSE(shown("mainmenupage/Panel_Goldie"));
+  EXPECT_THAT(sounds(), ::testing::Contains("Rising_Newspaper"));
+  for (const char* slot : kSlots) {
+    const std::string root = std::string("mainmenupage/") + slot;
+    EXPECT_TRUE(shown(root + "/Image_UpArrow")) << slot;
+    EXPECT_TRUE(shown(root + "/Button_Info")) << slot;
+  }
+  EXPECT_EQ(lit(), "C") << "the buttons back, the car lit";
+}
+
+// A tap during the narration stops its clip and closes the newspaper at once.
+TEST_F(NewspaperTest, ATapStopsTheNarration) {
+  ASSERT_TRUE(shown("mainmenupage/Panel_Goldie"));
+  run(1.0, 1.0 / 64);
+  ASSERT_TRUE(tolvex::MM::SoundManager().CheckIsSFxPlaying(tolvex::Enumerators::SFXCode::NewspaperDialouge_3));
+  sounds();
+  tapAnywhere();
+  EXPECT_FALSE(shown("mainmenupage/Panel_Goldie"));
+  EXPECT_FALSE(tolvex::MM::SoundManager().CheckIsSFxPlaying(tolvex::Enumerators::SFXCode::NewspaperDialouge_3));
+  EXPECT_THAT(sounds(), ::testing::Contains("Rising_Newspaper"));
+  EXPECT_TRUE(shown("mainmenupage/Panel_InfoCar/Image_UpArrow"));
+  // The narration's own end, 5.7 s after it began, closes nothing a second time.
+  run(5.0, 1.0 / 64);
+  EXPECT_THAT(sounds(), ::testing::Not(::testing::Contains("Rising_Newspaper")));
 }
 
 // On the first start, shown again by a tap's own handler (whose press the frames see only afterwards), the page does

@@ -162,6 +162,38 @@ TEST_F(MainPopUpTest, TheCollectionCountsUpByItsStepAndPeriod) {
   }
 }
 
+// The bills of a collection fly from the dollar icon tapped first, which leaves the list; the later one waits for its
+// own echo. The app entry object carries the bill's template.
+TEST_F(MainPopUpTest, TheBillsFlyFromTheIconTappedFirst) {
+  startOffline();
+  tolvex::MM::DataManager().StorageData().isShowTutorPanels = false;
+  loadScene("HomeTest",
+            "objects:\n  - name: Main\n"
+            "    components: [{type: Main, scene: SCENE_ADMIN, isUseServer: false}]\n"
+            "    children: [{prefab: SpriteContainer}]\n"
+            "  - name: EventSystem\n    components: [EventSystem]\n  - prefab: canvas/MainMenu\n");
+  tolvex::MM::StateManager().ChangeApplicationState(ApplicationState::STATE_MAIN_MENU);
+  run(0.1);
+  engine::GameObject& first = at("mainpopup/Panel_Vials");
+  engine::GameObject& later = at("mainpopup/Panel_FC");
+  // Two icons apart, as the client strip's cards stand.
+  first.transform().SetPosition({120, -840, 0});
+  later.transform().SetPosition({-360, -840, 0});
+  tolvex::MM::TradeWheelManager().Transforms({engine::Ref<engine::GameObject>(&first), engine::Ref<engine::GameObject>(&later)});
+  engine::GameObject& canvas = *engine::GameObject::Find("Canvas");
+  const std::size_t before = canvas.ChildCount();
+
+  collect(30);
+  ASSERT_EQ(tolvex::MM::TradeWheelManager().Transforms().size(), 1u);
+  EXPECT_EQ(tolvex::MM::TradeWheelManager().Transforms().front().Get(), &later);
+  frame(0.001);
+  ASSERT_EQ(canvas.ChildCount(), before + 1) << "the first bill at once, the others staggered after it";
+  engine::GameObject& bill = *canvas.Child(canvas.ChildCount() - 1);
+  EXPECT_NE(bill.FindChild("DollarImage"), nullptr);
+  EXPECT_EQ(bill.transform().Position(), first.transform().Position());
+  EXPECT_TRUE(bill.FindChild("GlowParticle")->ActiveSelf()) << "the first bill glows";
+}
+
 // Nothing collected, or the cash fell between the tap and the echo: no count-up (the amount would wrap or divide by
 // zero), the cash shows at once, and the tapped icon leaves the list.
 TEST_F(MainPopUpTest, ACollectionWithNothingToCountShowsTheCashAtOnce) {

@@ -12,6 +12,7 @@
 #include "core/IUIManager.h"
 #include "core/StorageData.h"
 #include "engine/input/UIInput.h"
+#include "home/MainMenuPage.h"
 #include "home/MessagesPage.h"
 #include "support/LoggedAnalytics.h"
 #include "player/ClaimMessage.h"
@@ -135,6 +136,20 @@ TEST_F(MessagesPageTest, TheListReadsNewestFirstAndLeavesOutWhatItCannotShow) {
             engine::UIInputResult::Delivered);
   EXPECT_TRUE(at("contestresultpopup/Panel_NoWin").ActiveSelf());
   EXPECT_FALSE(at("contestresultpopup/CodeRecievedContainer").ActiveSelf());
+}
+
+// A gift card whose code came as no value at all is listed and counted like one with a code, on the page and
+// on the home page's badge alike; only an empty code keeps a card out of both.
+TEST_F(MessagesPageTest, TheListAndTheHomeBadgeCountTheSameGiftCards) {
+  auto& mailbox = player().globalMassagesPack;
+  auto noCode = claim("", GlobalMessageStatus::WAITING);
+  noCode->Code = std::nullopt;
+  mailbox.packOfClaimMessages = {noCode, claim("", GlobalMessageStatus::WAITING), claim("C3", GlobalMessageStatus::WAITING)};
+  mailbox.packOfTournamentMessages[0]->SetMessageStatus(GlobalMessageStatus::VIEWED);
+  show();
+  EXPECT_EQ(emails(), (std::vector<std::string>{"RESULTS VIEW", "GIFT CARD! OPEN", "GIFT CARD! OPEN"}));
+  EXPECT_EQ(newCount(), "2 NEW");
+  EXPECT_EQ(tolvex::MainMenuPage::CountUnread(player(), tolvex::MM::TimerManager().ServerTime()), 2);
 }
 
 // OPEN activates the client's bonus and shows the bonus e-mail; the fifth and the tenth opened e-mail each

@@ -4,6 +4,8 @@
 #include "NetworkFixture.h"
 #include "core/EnumeratorsUI.h"
 #include "core/IDataManager.h"
+#include "core/IPlayerManager.h"
+#include "core/IUIManager.h"
 #include "core/StorageData.h"
 #include "engine/input/UIInput.h"
 #include "engine/platform/LinkOpener.h"
@@ -74,6 +76,35 @@ TEST_F(ConnectionPopUpsTest, LeavingTheStateRightAfterATapCancelsIt) {
   EXPECT_THAT(sent(), IsEmpty());
   EXPECT_THAT(engine::LinkOpener::Current().Opened(), IsEmpty());
   EXPECT_THAT(linesWith("outlives its set"), IsEmpty()) << "the button, the timer and the event let go";
+}
+
+// The top bar asks for the player's rank when its set is built and again at each new crown, and for the play verdict
+// each time it shows while the device may not play yet.
+TEST_F(ConnectionPopUpsTest, TheTopBarAsksForTheRankAndThePlayVerdict) {
+  const std::string canPlay = "11\u25B2" + MM::DataManager().StorageData().uniqID;
+  const std::string rank = "52\u25B2P-123";
+  net().IsCanPlay(false);
+  MM::UIManager().HidePopup(UIKey::POPUP_MAIN);
+  MM::UIManager().ShowPopup(UIKey::POPUP_MAIN);
+  frames(0.05);
+  EXPECT_THAT(sent(), ElementsAre(canPlay));
+  EXPECT_TRUE(waitShown()) << "the verdict is awaited with the wait popup";
+  link->sent.clear();
+
+  net().IsCanPlay(true);
+  MM::UIManager().HidePopup(UIKey::POPUP_MAIN);
+  MM::UIManager().ShowPopup(UIKey::POPUP_MAIN);
+  frames(0.05);
+  EXPECT_THAT(sent(), IsEmpty()) << "a device that may play asks nothing";
+
+  MM::PlayerManager().SyncPlayerDataEvent().Raise("AddCrown");
+  frames(0.05);
+  EXPECT_THAT(sent(), ElementsAre(rank));
+  link->sent.clear();
+
+  announce(State::STATE_MAIN_MENU);
+  frames(0.05);
+  EXPECT_THAT(sent(), ::testing::Contains(rank)) << "the new set's top bar asks as it is built";
 }
 
 TEST_F(ConnectionPopUpsTest, EachTapOnUpdateOpensTheStorePage) {

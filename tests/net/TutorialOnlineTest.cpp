@@ -44,17 +44,21 @@ class TutorialOnlineTest : public nettest::OnlineUiTest {
     field->EndEdit();
     frames(0.1);
   }
+  // Connected, the mock inbox read through to the name page.
+  void openNamePage() {
+    frames(1);
+    ASSERT_TRUE(net().IsConnected());
+    auto page = MM::UIManager().GetUIClass<tolvex::TutorialPage>(tolvex::Enumerators::UIElementEnum::PAGE_TUTORIAL);
+    ASSERT_NE(page, nullptr);
+    page->OnClickCheckMessages();
+    page->OnClickButtonOpen();
+  }
 
 };
 
 TEST_F(TutorialOnlineTest, TheServerChecksTheNameAndCreatesTheAccount) {
   server->Server().Players().Create("ann", engine::DateTime(2026, 5, 4, 10, 0, 0));
-  frames(1);
-  ASSERT_TRUE(net().IsConnected());
-  auto page = MM::UIManager().GetUIClass<tolvex::TutorialPage>(tolvex::Enumerators::UIElementEnum::PAGE_TUTORIAL);
-  ASSERT_NE(page, nullptr);
-  page->OnClickCheckMessages();
-  page->OnClickButtonOpen();
+  ASSERT_NO_FATAL_FAILURE(openNamePage());
 
   type("ann");
   EXPECT_TRUE(shown(kPage3 + "Text_Error")) << "the server knows the name";
@@ -68,6 +72,32 @@ TEST_F(TutorialOnlineTest, TheServerChecksTheNameAndCreatesTheAccount) {
   EXPECT_TRUE(shown("savedatapopup"));
   EXPECT_TRUE(MM::DataManager().StorageData().isTutorComplete);
   EXPECT_EQ(MM::PlayerManager().Player()->name, "Quill Fenwick");
+  EXPECT_NE(server->Server().Players().FindByName("Quill Fenwick"), nullptr);
+}
+
+TEST_F(TutorialOnlineTest, TheReservedNamesOfTheChangeNamePopUpAreRefusedBeforeTheServerIsAsked) {
+  ASSERT_NO_FATAL_FAILURE(openNamePage());
+
+  // "null" is how a missing name is stored: the server would keep it and the device read back no name.
+  type(" null ");
+  EXPECT_FALSE(shown(kPage3 + "Text_NameAvaliable"));
+  EXPECT_FALSE(okClickable());
+  EXPECT_NE(engine::UIInput::Tap(at(kPage3 + "Button_Ok")), engine::UIInputResult::Delivered);
+  frames(0.1);
+  EXPECT_FALSE(shown("savedatapopup"));
+
+  type("BOSS");
+  EXPECT_TRUE(shown(kPage3 + "Text_Error"));
+  EXPECT_FALSE(shown(kPage3 + "Text_NameAvaliable"));
+  EXPECT_FALSE(okClickable());
+
+  type("Quill Fenwick");
+  ASSERT_TRUE(okClickable());
+  ASSERT_EQ(engine::UIInput::Tap(at(kPage3 + "Button_Ok")), engine::UIInputResult::Delivered);
+  frames(0.1);
+  EXPECT_EQ(MM::PlayerManager().Player()->name, "Quill Fenwick");
+  EXPECT_EQ(server->Server().Players().FindByName("null"), nullptr);
+  EXPECT_EQ(server->Server().Players().FindByName("BOSS"), nullptr);
   EXPECT_NE(server->Server().Players().FindByName("Quill Fenwick"), nullptr);
 }
 

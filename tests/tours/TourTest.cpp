@@ -24,6 +24,7 @@
 #include "player/Parser.h"
 #include "player/Player.h"
 #include "support/TestServer.h"
+#include "support/LoopbackConfiguration.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ class Tour {
       args.push_back(word);
     }
     std::string error;
-    const auto options = tolvex::ParseAppOptions(args, error);
+    const auto options = tolvex::ParseAppOptions(testsupport::WithLoopbackConfiguration(args), error);
     if (!options) {
       ADD_FAILURE() << where() << ": " << error;
       return false;
@@ -337,7 +338,8 @@ TEST(Tours, TheReadmeShowsWhatTheGamePrints) {
 
   const apptest::DataDirectory data;
   std::string error;
-  const auto options = tolvex::ParseAppOptions({"--offline", "--seed", "36", "--data-dir", data.Path()}, error);
+  const auto options = tolvex::ParseAppOptions(
+      testsupport::WithLoopbackConfiguration({"--offline", "--seed", "36", "--data-dir", data.Path()}), error);
   ASSERT_TRUE(options) << error;
   std::istringstream in("wait 4\nwait 4\ntap\n");
   std::ostringstream out, err;

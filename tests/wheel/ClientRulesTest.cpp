@@ -232,9 +232,15 @@ TEST_F(ClientRulesTest, TheTickReachesTheCountdownsOfTheStateAndNothingRunsWhile
   serverSecond();
   EXPECT_EQ(calls, (Calls{"tick.PAGE_TRADE_WHEEL", "tick.POPUP_CLIENT_MESSAGE", "tick.inbox",
                           "tick.POPUP_CONTEST_RESULT"}));
-  // Absent elements are skipped.
+  // Absent elements are skipped: none is reached, and the tick's own rules still act (the poor client fires the
+  // player).
   ui.elements.clear();
+  open(0, 100);
+  sent();
+  calls.clear();
   serverSecond();
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(sent(), (std::vector<std::string>{"ClientUnavalible"}));
 
   fillUI();
   open(0, 100);

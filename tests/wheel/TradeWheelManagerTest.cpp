@@ -4,6 +4,8 @@
 #include <set>
 
 #include "WheelFixture.h"
+#include "core/SoundComponents.h"
+#include "engine/PlatformJournal.h"
 #include "core/IPlayerManager.h"
 #include "net/IADManager.h"
 #include "player/ActionParam.h"
@@ -33,7 +35,22 @@ class RecordingAds : public IADManager {
   int shown = 0;
 };
 
-using TradeWheelManagerTest = WheelTest;
+class TradeWheelManagerTest : public WheelTest {
+ protected:
+  TradeWheelManagerTest() { gameAssets = true; }
+  // The game's sound holder in the scene, for the sound service to find as it starts.
+  void loadSounds() {
+    tolvex::RegisterSoundComponents();
+    loadScene("Sounds", "objects:\n  - name: Canvas\n    children: [{prefab: ui/SoundHolder}]\n");
+  }
+  // The sounds the platform played since the last call, by clip name.
+  static std::vector<std::string> played() {
+    std::vector<std::string> sounds;
+    for (const std::string& line : engine::PlatformJournal::Drain())
+      if (line.rfind("sound: ", 0) == 0) sounds.push_back(line.substr(7));
+    return sounds;
+  }
+};
 
 TEST_F(TradeWheelManagerTest, EveryDrawHasThreeCompaniesAndTheirSlotCounts) {
   startWheel(false);
@@ -113,6 +130,7 @@ TEST_F(TradeWheelManagerTest, StakesComeOutOfTheClientCopyAndNeverExceedIt) {
 }
 
 TEST_F(TradeWheelManagerTest, ASettledSpinChangesTheRecordAndSoundsTheResult) {
+  loadSounds();
   startWheel(false);
   fillUI();
   RecordingAds ads;
@@ -129,6 +147,15 @@ TEST_F(TradeWheelManagerTest, ASettledSpinChangesTheRecordAndSoundsTheResult) {
   EXPECT_EQ(wheel().Client()->clientCash, 1100);
   EXPECT_FALSE(wheel().CheckInvestMoney());
   EXPECT_EQ(calls, (Calls{"page.ShowWin"}));
+  // A gain of 10 %: the chart and investment effects of the medium band, then Bob's own line and the assistant's.
+  played();
+  for (int f = 0; f < 60 * 6; ++f) frame();
+  const std::vector<std::string> sounds = played();
+  ASSERT_EQ(sounds.size(), 4u) << ::testing::PrintToString(sounds);
+  EXPECT_EQ(sounds[0], "Client_Chart_Rising_Med");
+  EXPECT_EQ(sounds[1], "Med_Investment");
+  EXPECT_EQ(sounds[2].rfind("Bob_Med_Net_Gain_", 0), 0u) << sounds[2];
+  EXPECT_EQ(sounds[3].rfind("Med_Net_Gain_", 0), 0u) << sounds[3];
 
   // The interstitial comes with the eighth finished result sequence, and only then.
   for (int spin = 1; spin <= 8; ++spin) {

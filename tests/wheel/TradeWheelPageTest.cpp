@@ -14,6 +14,7 @@
 #include "core/StorageData.h"
 #include "support/LoggedAnalytics.h"
 #include "player/ActionParam.h"
+#include "engine/PlatformJournal.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,7 @@
 #include "player/Stock.h"
 #include "player/Tournament.h"
 #include "wheel/NiceInvestingPopUp.h"
+#include "wheel/TradeWheelManager.h"
 #include "wheel/WheelPageRules.h"
 
 namespace wheeltest {
@@ -558,6 +560,89 @@ TEST_F(WheelPageTest, TheBonusPopupsOkBringsTheClientsChallengeBonusAfterASlotBo
   EXPECT_EQ(player().tolvexCash, cash + 2500);
   frames(1.0);
   EXPECT_FALSE(shown("Canvas/bonusitempopup")) << "the challenge bonus is paid once";
+}
+
+}  // namespace
+}  // namespace wheeltest
+
+namespace wheeltest {
+namespace {
+
+// Every sound the platform played, with the time it started, over `seconds` of frames of 1/64 s.
+struct Heard {
+  double at;
+  std::string sound;
+  bool operator==(const Heard&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Heard& heard) { return out << heard.sound << " at " << heard.at; }
+
+class ResultSoundsTest : public WheelPageTest {
+ protected:
+  // Dave (the third client, a default cash of 15,000) holds `before` on the wheel and stakes `stake` on the first
+  // tile, which loses: the result confirmed offline plays the result sounds.
+  void loseOnDave(int64_t before, int64_t stake) {
+    enter(true);
+    tolvex::Client& dave = player().clients[2];
+    dave.status = tolvex::Enumerators::ClientStatus::OPENED;
+    dave.clientCash = before;
+    wheel().GenerateCompanys(&dave);
+    wheel().NumInvestment(0);
+    wheel().RemoveClientMoney(stake);
+    wheel().CashBefore(static_cast<uint64_t>(before));
+    int32_t losing = 0;
+    while ((*wheel().WheelCompanys())[static_cast<std::size_t>(losing)] == wheel().LogoCompany()[0].companyName) ++losing;
+    engine::PlatformJournal::Clear();
+    tolvex::MM::DataManager().Random().seed(5);  // the voice lines are drawn from the game's generator
+    wheel().CheckWinCompany(losing);
+  }
+  static int32_t spinCounter() { return dynamic_cast<tolvex::TradeWheelManager&>(wheel()).SpinCounter(); }
+  std::vector<Heard> listen(double seconds) {
+    std::vector<Heard> heard;
+    for (double t = 0; t < seconds; t += 1.0 / 64) {
+      for (const std::string& line : engine::PlatformJournal::Drain())
+        if (line.rfind("sound: ", 0) == 0 && line.find("Wheel_") == std::string::npos) heard.push_back({t, line.substr(7)});
+      frame(1.0 / 64);
+    }
+    return heard;
+  }
+};
+
+// A loss of a fifteenth (-6.7 %): the chart effect (1.0 s long) at once, the investment effect (1.2 s) a fifth of the chart
+// later, Dave's own voice (the third client's set) a fifth of the investment effect after that, the assistant
+// seven tenths of his line later; the interstitial count a second after the voice started.
+TEST_F(ResultSoundsTest, TheResultSoundsFollowOneAnotherByTheirLengths) {
+  loseOnDave(15'000, 1'000);
+  EXPECT_EQ(player().clients[2].clientCash, 14'000);
+  const std::vector<Heard> heard = listen(4.0);
+  const std::vector<Heard> expected = {{0.0, "Client_Chart_Fall_Short"},
+                                       {0.2, "Small_Investment_Loss"},
+                                       {0.44, "Dave_Med_Net_Loss_1"},
+                                       {3.17, "Med_Net_Loss_0"}};  // 0.44 + 0.7 x 3.9
+  ASSERT_EQ(heard.size(), expected.size()) << ::testing::PrintToString(heard);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(heard[i].sound, expected[i].sound);
+    EXPECT_NEAR(heard[i].at, expected[i].at, 1.0 / 64) << heard[i].sound;
+  }
+  EXPECT_EQ(spinCounter(), 0) << "the interstitial count waits until 4.17 s";
+  frames(0.2);
+  EXPECT_EQ(spinCounter(), 1);
+}
+
+// At or below a tenth of his default cash (1,400 of 15,000, after a loss of 12.5 %) the client no longer speaks, nor
+// the assistant after him; the interstitial count comes a second after a fifth of the investment effect.
+TEST_F(ResultSoundsTest, AClientAtOrBelowATenthOfHisDefaultCashStaysSilent) {
+  loseOnDave(1'600, 200);
+  EXPECT_EQ(player().clients[2].clientCash, 1'400);
+  const std::vector<Heard> heard = listen(1.3);
+  ASSERT_EQ(heard.size(), 2u) << ::testing::PrintToString(heard);
+  EXPECT_EQ(heard[0].sound, "Client_Chart_Fall_Med");
+  EXPECT_NEAR(heard[0].at, 0.0, 1.0 / 64);
+  EXPECT_EQ(heard[1].sound, "Med_Investment_Loss");
+  EXPECT_NEAR(heard[1].at, 0.32, 1.0 / 64) << "a fifth of the 1.6 s chart";
+  EXPECT_EQ(spinCounter(), 0);
+  frames(0.4);
+  EXPECT_EQ(spinCounter(), 1) << "at 0.32 + 0.2 x 1.8 + 1 s";
+  EXPECT_TRUE(listen(3.0).empty());
 }
 
 }  // namespace

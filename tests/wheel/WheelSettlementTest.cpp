@@ -84,6 +84,65 @@ TEST(WheelSettlementTest, SettlementOfTheWorkedCases) {
   EXPECT_FALSE(huge.isAdd);
 }
 
+TEST(WheelSettlementTest, AContestResultKeepsThePayoutsFractionAndIsCutOnce) {
+  const auto tv = static_cast<int32_t>(CompanyName::TV);
+  const auto bank = static_cast<int32_t>(CompanyName::BANK);
+  struct Case {
+    int64_t a, b, c;
+    float third;
+    int32_t stopped;
+    uint64_t amount;
+    bool isAdd;
+    int64_t clientDelta;
+  };
+  const Case cases[] = {
+      // A loss where the smallest chance wins costs the stakes less its whole payout and a third of a unit.
+      {1000, 0, 1, 0.06f, tv, 984, false, -985},
+      {20, 0, 1, 0.06f, tv, 4, false, -5},
+      {0, 30, 1, 0.06f, tv, 14, false, -15},
+      {500, 500, 7, 0.06f, tv, 890, false, -891},
+      // Less than a unit lost is nothing taken, still a loss.
+      {0, 16, 1, 0.06f, tv, 0, false, -1},
+      {0, 0, 100, 0.06f, tv, 1566, true, 1566},
+      {100, 50, 25, 0.125f, bank, 25, true, 25},
+      // Past single precision the result stays exact.
+      {int64_t{1} << 40, 0, 1, 0.06f, tv, 1'099'511'627'760, false, -1'099'511'627'761},
+      {0, 0, 3'000'000'000'001, 0.06f, tv, 47'000'000'000'015, true, 47'000'000'000'015},
+  };
+  for (const Case& c : cases) {
+    const WS::Result result = WS::Settle(draw(c.a, c.b, c.c, c.third), c.stopped);
+    EXPECT_EQ(result.amount, c.amount) << c.a << "/" << c.b << "/" << c.c;
+    EXPECT_EQ(result.isAdd, c.isAdd) << c.a << "/" << c.b << "/" << c.c;
+    EXPECT_EQ(result.delta, c.clientDelta) << c.a << "/" << c.b << "/" << c.c;
+  }
+}
+
+TEST(WheelSettlementTest, SmallContestResultsEqualTheSinglePrecisionSum) {
+  const int32_t stops[] = {static_cast<int32_t>(CompanyName::BANK), static_cast<int32_t>(CompanyName::OIL),
+                           static_cast<int32_t>(CompanyName::TV), static_cast<int32_t>(CompanyName::COLA)};
+  for (const float third : {0.125f, 0.06f}) {
+    for (int64_t a = 0; a <= 40; ++a) {
+      for (int64_t b = 0; b <= 40; ++b) {
+        for (int64_t c = 0; c <= 40; ++c) {
+          const std::array<LogoCompany, 3> companies = draw(a, b, c, third);
+          for (const int32_t stopped : stops) {
+            float sum = 0.0f;
+            for (const LogoCompany& company : companies) {
+              if (company.invest <= 0) continue;
+              sum -= static_cast<float>(company.invest);
+              if (static_cast<int32_t>(company.companyName) == stopped)
+                sum += static_cast<float>(company.invest) / company.winChance;
+            }
+            const WS::Result result = WS::Settle(companies, stopped);
+            ASSERT_EQ(result.amount, static_cast<uint64_t>(std::fabs(sum))) << a << "/" << b << "/" << c;
+            ASSERT_EQ(result.isAdd, sum >= 0.0f) << a << "/" << b << "/" << c;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(WheelSettlementTest, StakesMoveBetweenTheSourceAndTheStakeWithoutMakingMoney) {
   struct Case {
     int64_t old, money;
