@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,8 +28,10 @@ class UIServiceTest : public ServiceTest {
     gameAssets = true;
     ServiceTest::SetUp();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    settingsPath = std::filesystem::path(::testing::TempDir()) /
-                   (std::string("ui-") + test->test_suite_name() + "-" + test->name() + ".settings");
+    // A parameterised test's names hold '/', which would name directories that do not exist.
+    std::string file = std::string("ui-") + test->test_suite_name() + "-" + test->name() + ".settings";
+    std::replace(file.begin(), file.end(), '/', '-');
+    settingsPath = std::filesystem::path(::testing::TempDir()) / file;
     std::filesystem::remove(settingsPath);
     settings = std::make_unique<engine::SettingsStore>(settingsPath.string());
     engine::SettingsStore::SetInstance(settings.get());

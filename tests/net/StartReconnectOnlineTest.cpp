@@ -90,12 +90,10 @@ TEST_P(StartReconnectTest, TheStartGoesOnFromTheStepInFlight) {
     for (int i = 0; i < 30; ++i) server->Poll();
     link->Drop();
   }
-  const bool reached = framesUntil(c.reached, 10);
+  ASSERT_TRUE(framesUntil(c.reached, 10)) << "the start never finished";
   if (c.road == Road::LegacyKey) {
     // The old-id login is answered and its key forgotten.
     EXPECT_FALSE(engine::SettingsStore::Instance().HasKey(tolvex::StartLoadingPage::LegacyIdKey));
-  } else {
-    ASSERT_TRUE(reached) << "the start never finished";
   }
   EXPECT_TRUE(net().IsConnected());
   if (c.reached == State::STATE_MAIN_MENU) {
