@@ -301,7 +301,13 @@ uint64_t Parser::parseUnsigned(std::string_view text, uint64_t max, std::string_
   return magnitude;
 }
 
+int& Parser::secretDepth() {
+  thread_local int depth = 0;
+  return depth;
+}
+
 std::string Parser::excerpt(std::string_view text) {
+  if (secretDepth() > 0) return std::string(HiddenExcerpt);
   constexpr std::size_t limit = 80;
   // The excerpt is outside text on its way to a log line: control characters are written as escapes.
   if (text.size() <= limit) return engine::PrintableText(text);

@@ -85,6 +85,16 @@ class Parser {
   // At most 80 bytes of a text from outside, in whole characters and with control characters escaped, for error
   // messages and log lines.
   static std::string excerpt(std::string_view text);
+  // While one lives on this thread, excerpt() quotes nothing: the text being read holds a secret (a gift-card
+  // code), so an error line names the fault without the text.
+  class SecretText {
+   public:
+    SecretText() { ++secretDepth(); }
+    ~SecretText() { --secretDepth(); }
+    SecretText(const SecretText&) = delete;
+    SecretText& operator=(const SecretText&) = delete;
+  };
+  static constexpr std::string_view HiddenExcerpt = "(a secret, not shown)";
   static constexpr int TopLevel = -1;
   static constexpr std::array<std::string_view, 10> splitChars = kParserSeparators;
 
@@ -875,6 +885,8 @@ class Parser {
   static int64_t parseSigned(std::string_view text, int64_t min, int64_t max, std::string_view kindName);
   static uint64_t parseUnsigned(std::string_view text, uint64_t max, std::string_view kindName);
 
+  // How many SecretText live on this thread.
+  static int& secretDepth();
   // The engine's log, where the record readers' failures go.
   static void logEngineError(std::string_view line);
   // The debug service's error log; before the services run, the engine's log.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "content/ContentTables.h"
@@ -206,6 +207,9 @@ void Player::InvokeAction(const SyncData& syncData) {
   if (it == actions.end())
     throw std::invalid_argument("The player has no change action " + Parser::excerpt(syncData.actionToInvoke));
   try {
+    // The claim code's record holds the gift card's code, which no line may quote: its failures name the fault only.
+    std::optional<Parser::SecretText> secret;
+    if (syncData.actionToInvoke == "SetClaimCode") secret.emplace();
     (this->*(it->second))(syncData.actionParams);
   } catch (const std::exception& e) {
     // Bad input from the server ends the action; the line says which and why, whatever the debug setting.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlayerActionsFixture.h"
+#include "engine/Log.h"
 #include "player/TournamentPrize.h"
 #include "player/ClaimMessage.h"
 #include "player/ClientMessage.h"
@@ -166,6 +167,35 @@ TEST_F(MailboxActions, TheServersCodeReplacesTheClaimOfTheSameContest) {
   EXPECT_EQ(claims[0], older);
   EXPECT_EQ(claims[0]->Code.value_or(""), "") << "no claim of that end: nothing changes";
   EXPECT_TRUE(fails("SetClaimCode", {{"null"}}));
+}
+
+// A gift-card code is a secret: a claim that does not read is refused with a line that names the action and the
+// fault, and no line holds the code. Other actions' lines still quote their text, escaped.
+TEST_F(MailboxActions, AClaimThatDoesNotReadLogsNoCode) {
+  claim(day2);
+  ClaimMessage answer(TournamentPrize(TournamentPrizeType::GiftCard, 50), std::string("b"), std::string("123"), day2,
+                      DateTime::MinValue());
+  answer.Code = "QX7-SECRET-93";
+  engine::LogCapture log;
+  // Written one level too deep, the whole claim lands in its first member, the message kind.
+  EXPECT_TRUE(fails("SetClaimCode", {{text(answer, 0)}}));
+  ASSERT_TRUE(text(answer, 0).find("QX7-SECRET-93") < 60) << "the code lies within an excerpt's reach";
+  // The code in the last member, where a bad end date after it fails.
+  std::string late = text(answer);
+  late.replace(late.rfind(text(day2)), text(day2).size(), "QX7-SECRET-93");
+  EXPECT_TRUE(fails("SetClaimCode", {{late}}));
+  EXPECT_TRUE(fails("ChangeFC", {{"12\x1b[31mred", "True"}}));
+
+  int claimLines = 0;
+  for (const std::string& line : log.Lines()) {
+    EXPECT_EQ(line.find("QX7-SECRET"), std::string::npos) << line;
+    if (line.find("Invoke failed: SetClaimCode: ") != std::string::npos) ++claimLines;
+  }
+  EXPECT_EQ(claimLines, 2) << "each refusal names its action";
+  EXPECT_TRUE(log.Contains("SetClaimCode: \"(a secret, not shown)\" is not a number")) << "and its fault";
+  EXPECT_TRUE(log.Contains("SetClaimCode: \"(a secret, not shown)\" is not a date-time tick count"));
+  EXPECT_TRUE(log.Contains("Invoke failed: ChangeFC: \"12\\x1b[31mred\" is not a"));
+  EXPECT_EQ(mailbox().packOfClaimMessages.front()->Code.value_or(""), "");
 }
 
 TEST_F(MailboxActions, StockSummariesAreEmptiedByTheServer) {
