@@ -20,6 +20,7 @@
 #include "core/MM.h"
 #include "core/StorageData.h"
 #include "engine/input/UIInput.h"
+#include "net/DroppableLink.h"
 #include "net/OnlineUiFixture.h"
 #include "player/ActionParam.h"
 #include "player/Parser.h"
@@ -48,11 +49,11 @@ engine::DateTime wallNow() {
 }
 
 // What a paid action can move, as one line, so that both ends and the expected outcome compare at once.
-std::string ledger(const Player& p) {
+std::string ledger(const Player& p, bool withAccount = true) {
   std::ostringstream line;
   line << "fc " << p.fc << " vials " << p.vials << " cash " << p.tolvexCash << " car " << p.CarLevel;
   // The account the reopen row pays for; the others open and close by their own rules.
-  line << " " << p.clients[1].name << ":" << static_cast<int>(p.clients[1].status);
+  if (withAccount) line << " " << p.clients[1].name << ":" << static_cast<int>(p.clients[1].status);
   const auto& results = p.globalMassagesPack.packOfTournamentMessages;
   if (!results.empty()) line << " claimed " << results.front()->IsRewardClaimed;
   return line.str();
@@ -157,8 +158,12 @@ class PaidActionsOnlineTest : public nettest::OnlineUiTest {
   void settle() {
     server->PumpUntilIdle([] { net().Update(); });
   }
-  std::string connect(const PaidRow& row) {
+  std::string connect(const PaidRow& row, bool droppable = false) {
     startGame(row.scene);
+    if (droppable) {
+      link = std::make_shared<nettest::DroppableLink>();
+      net().UseLink(link);
+    }
     MM::StateManager().ChangeApplicationState(row.state);
     auto& stored = server->Server().Players().Create("ann", wallNow());
     stored.record.fc = 50;
@@ -177,6 +182,7 @@ class PaidActionsOnlineTest : public nettest::OnlineUiTest {
     return id;
   }
   Player& stored(const std::string& id) { return server->Server().Players().Find(id)->record; }
+  std::shared_ptr<nettest::DroppableLink> link;
 };
 
 TEST_F(PaidActionsOnlineTest, EachPaidActionIsChargedAndPaidOnce) {
@@ -212,6 +218,51 @@ TEST_F(PaidActionsOnlineTest, EachPaidActionIsChargedAndPaidOnce) {
 
     EXPECT_EQ(ledger(stored(id)), ledger(expected)) << "the server";
     EXPECT_EQ(ledger(*MM::PlayerManager().Player()), ledger(expected)) << "the game";
+  }
+}
+
+// Each paid action once more, its batch sent and taken by the server, and the link lost before its echo: the game
+// keeps the batch and sends it again after the reconnect, and the taps before, while and after the link is down
+// pay nothing more.
+TEST_F(PaidActionsOnlineTest, EachPaidActionLostBeforeItsEchoIsChargedAndPaidOnce) {
+  for (const PaidRow& row : rows()) {
+    SCOPED_TRACE(row.name);
+    TearDown();
+    SetUp();
+    const std::string id = connect(row, true);
+    Player expected = stored(id);
+    row.paidOnce(expected);
+
+    row.open();
+    ASSERT_EQ(engine::UIInput::Tap(row.button), engine::UIInputResult::Delivered);
+    // Frames without the server polled, until the sync loop has sent the batch.
+    for (int i = 0; i < 12 && !net().DataToSync().empty(); ++i) frame();
+    ASSERT_TRUE(net().DataToSync().empty()) << "the batch went out";
+    ASSERT_FALSE(net().UnconfirmedBatches().empty());
+    row.open();
+    (void)engine::UIInput::Tap(row.button);
+    // The server takes the batch and echoes it; the link is lost before the game reads the echo.
+    for (int i = 0; i < 30; ++i) server->Poll();
+    link->Drop();
+    net().Update();
+    ASSERT_FALSE(net().IsConnected());
+    row.open();
+    (void)engine::UIInput::Tap(row.button);
+    // The reconnect: the kept batch goes out again.
+    frames(1.5);
+    ASSERT_TRUE(net().IsConnected());
+    row.open();
+    (void)engine::UIInput::Tap(row.button);
+    frames(2.0);
+    ASSERT_TRUE(net().UnconfirmedBatches().empty());
+    ASSERT_TRUE(net().DataToSync().empty());
+
+    EXPECT_EQ(ledger(stored(id)), ledger(*MM::PlayerManager().Player())) << "both ends";
+    // The reconnect's block confirms the payment in place of its lost echo, and the account the car's net worth
+    // unlocks opens on a later cash echo, not at once: the account is left out of the vanity row's expectation.
+    const bool account = std::string(row.name) != "vanity purchase";
+    EXPECT_EQ(ledger(stored(id), account), ledger(expected, account)) << "the server";
+    EXPECT_EQ(ledger(*MM::PlayerManager().Player(), account), ledger(expected, account)) << "the game";
   }
 }
 
