@@ -182,6 +182,15 @@ class PaidActionsOnlineTest : public nettest::OnlineUiTest {
     return id;
   }
   Player& stored(const std::string& id) { return server->Server().Players().Find(id)->record; }
+  // One more tap once the link is back, then the link settles: nothing is left queued or kept for its echo.
+  void tapAndSettle(const PaidRow& row) {
+    ASSERT_TRUE(net().IsConnected());
+    row.open();
+    (void)engine::UIInput::Tap(row.button);
+    frames(2.0);
+    ASSERT_TRUE(net().UnconfirmedBatches().empty());
+    ASSERT_TRUE(net().DataToSync().empty());
+  }
   std::shared_ptr<nettest::DroppableLink> link;
 };
 
@@ -209,12 +218,7 @@ TEST_F(PaidActionsOnlineTest, EachPaidActionIsChargedAndPaidOnce) {
     settle();
     net().RestartClient();
     settle();
-    ASSERT_TRUE(net().IsConnected());
-    row.open();
-    (void)engine::UIInput::Tap(row.button);
-    frames(2.0);
-    ASSERT_TRUE(net().UnconfirmedBatches().empty());
-    ASSERT_TRUE(net().DataToSync().empty());
+    ASSERT_NO_FATAL_FAILURE(tapAndSettle(row));
 
     EXPECT_EQ(ledger(stored(id)), ledger(expected)) << "the server";
     EXPECT_EQ(ledger(*MM::PlayerManager().Player()), ledger(expected)) << "the game";
@@ -250,12 +254,7 @@ TEST_F(PaidActionsOnlineTest, EachPaidActionLostBeforeItsEchoIsChargedAndPaidOnc
     (void)engine::UIInput::Tap(row.button);
     // The reconnect: the kept batch goes out again.
     frames(1.5);
-    ASSERT_TRUE(net().IsConnected());
-    row.open();
-    (void)engine::UIInput::Tap(row.button);
-    frames(2.0);
-    ASSERT_TRUE(net().UnconfirmedBatches().empty());
-    ASSERT_TRUE(net().DataToSync().empty());
+    ASSERT_NO_FATAL_FAILURE(tapAndSettle(row));
 
     EXPECT_EQ(ledger(stored(id)), ledger(*MM::PlayerManager().Player())) << "both ends";
     // The reconnect's block confirms the payment in place of its lost echo, and the account the car's net worth
