@@ -1,7 +1,8 @@
 #include "CommandRunner.h"
 
-#include "FrameTime.h"
+#include "ActionPath.h"
 #include "CommandParsing.h"
+#include "FrameTime.h"
 #include "ScreenPrinter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -30,7 +31,7 @@ constexpr const char* kHelp =
     "  toggle N|PATH       switch that toggle\n"
     "  back                the device's back key\n"
     "  wait SECONDS        let that much game time pass\n"
-    "  screen              print the screen again\n"
+    "  screen              print the whole screen\n"
     "  help                this list\n"
     "  quit                end the game\n";
 
@@ -50,18 +51,24 @@ void CommandRunner::settle() {
 }
 
 bool CommandRunner::resolve(std::string_view spec, Target& target, CommandOutcome& outcome) const {
-  if (const auto n = ParseActionNumber(spec)) {
-    const Screen screen = ScreenPrinter::Capture(engine_);
-    const ScreenAction* action = screen.Action(*n);
-    if (action == nullptr || !action->object) {
-      outcome = {CommandOutcome::Kind::Refused, "no action " + std::to_string(*n)};
+  if (LooksLikeActionNumber(spec)) {
+    // The number the player read, not the one the screen has come to since: on the wall clock it moves on.
+    const auto n = ParseActionNumber(spec);
+    const ScreenAction* action = n ? shown_.Action(*n) : nullptr;
+    if (action == nullptr) {
+      outcome = {CommandOutcome::Kind::Refused, "no action " + std::string(spec)};
+      return false;
+    }
+    const engine::GameObject* object = action->object.Get();
+    if (object == nullptr || object->IsDestroyed() || !object->ActiveInHierarchy()) {
+      outcome = {CommandOutcome::Kind::Refused, "action " + std::string(spec) + " is no longer shown: " + action->path};
       return false;
     }
     target = {action->object.Get(), action->path};
     return true;
   }
   target.path = std::string(Unquote(spec));
-  target.object = engine::FindObjectByPath(target.path);
+  target.object = FindByActionPath(target.path);
   if (target.object == nullptr) {
     outcome = {CommandOutcome::Kind::Refused, "no such object: " + target.path};
     return false;
@@ -81,9 +88,10 @@ CommandOutcome CommandRunner::touch(const Target& target, const std::function<in
   return outcome;
 }
 
-CommandOutcome CommandRunner::Run(std::string_view line) {
+CommandOutcome CommandRunner::Run(std::string_view typed) {
   echo_.clear();
-  line = Trim(line);
+  const std::string clean = WithoutControlCharacters(typed);
+  std::string_view line = Trim(clean);
   if (line.empty() || line.front() == '#') return {};
   std::string_view rest;
   const std::string command(FirstWord(line, rest));
@@ -148,7 +156,7 @@ CommandOutcome CommandRunner::Run(std::string_view line) {
   }
   if (command == "screen") {
     if (!rest.empty()) return invalid("screen takes nothing after it");
-    return {CommandOutcome::Kind::Done, {}};
+    return {CommandOutcome::Kind::Done, {}, true};
   }
   if (command == "help") {
     if (!rest.empty()) return invalid("help takes nothing after it");

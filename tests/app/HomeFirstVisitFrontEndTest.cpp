@@ -37,14 +37,14 @@ TEST_F(HomeFirstVisitFrontEndTest, AFreshStartReachesHomeUpgradesTheCarAndCollec
     return false;
   };
   const std::string buy = "tap Canvas/nextvanityitempopup/Panel_Container/Button_Buy";
-  // The strip's cards share their paths: the dollar is tapped by its number.
-  const std::string dollar = "tap  " + kStrip + "Panel_Client/Panel_Opened/Image_Dolar\n";
+  // The dollar is tapped by its number (where the strip has moved the card does not matter here).
+  const std::string dollar = "tap Dolar  " + kStrip + "Panel_Client/Panel_Opened/Image_Dolar\n";
   const std::string collect = "tap 4";
-  const std::string out = play(apptest::TourCommands("offline-first-run.tour") +
+  const std::string out = withoutPlaces(play(apptest::TourCommands("offline-first-run.tour") +
                                    "wait 8\ntap\ntap\n"
                                    "tap Canvas/mainmenupage/Panel_InfoCar/Button_New\n" +
                                    buy + "\nwait 4\n" + collect + "\nwait 1\n",
-                               giveCommission, 0.5);
+                               giveCommission, 0.5));
   const std::shared_ptr<tolvex::Player> player = MM::PlayerManager().Player();
   ASSERT_TRUE(player);
   EXPECT_EQ(player->CarLevel, 1);

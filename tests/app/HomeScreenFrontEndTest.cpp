@@ -41,7 +41,7 @@ TEST_F(HomeScreenFrontEndTest, TheStripsCardsAreActionsAndAFlightOfBillsShowsOnT
     tolvex::MoneySpawner::SpawnMoney(*title, *cash, 1000, 0.15f, 15.0f, true);
     return true;
   };
-  const std::string out = play("wait 3\ntap\nwait 0.3\nwait 3.5\n", fly);
+  const std::string out = withoutPlaces(play("wait 3\ntap\nwait 0.3\nwait 3.5\n", fly));
   const std::string home = after(out, "wait 3");
   const std::string card = "  Canvas/mainmenupage/Panel_BtmInfo/ScrollRect_BtmInfo/Content/Panel_Client/";
   EXPECT_EQ(count(home, "button \"GO\"" + card + "Panel_IFC/Button_Action"), 1u) << out;
@@ -112,12 +112,12 @@ TEST_F(HomeScreenFrontEndTest, AScriptCollectsCommissionReopensAnAccountAndRefil
   const std::string reopen = "tap Canvas/clientmessagepopup/Panel_AccountClosed/Button_InstantReopen";
   const std::string pay = "tap Canvas/instantreopenpopup/Panel_Center/Button_Refill";
   const std::string refill = "tap Canvas/vialrefillpopup/Panel_Center/Button_InstantRefill";
-  const std::string out = play("wait 3\ntap\nwait 1\n" + dollar + "\ntap\nwait 1\n" + openNow + "\n" + reopen + "\n" +
-                                   pay + "\ntap\nwait 1\n" + refill + "\n" + pay + "\n",
-                               steps);
+  const std::string out = withoutPlaces(play("wait 3\ntap\nwait 1\n" + dollar + "\ntap\nwait 1\n" + openNow + "\n" +
+                                                 reopen + "\n" + pay + "\ntap\nwait 1\n" + refill + "\n" + pay + "\n",
+                                             steps));
   const std::shared_ptr<tolvex::Player> player = tolvex::MM::PlayerManager().Player();
   const std::string strip = "Canvas/mainmenupage/Panel_BtmInfo/ScrollRect_BtmInfo/Content/Panel_Client/";
-  EXPECT_NE(out.find("2  tap  " + strip + "Panel_Client/Panel_Opened/Image_Dolar\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("2  tap Dolar  " + strip + "Panel_Client/Panel_Opened/Image_Dolar\n"), std::string::npos) << out;
   EXPECT_EQ(player->tolvexCash, cash + 40);
   EXPECT_EQ(count(after(out, dollar), "Image_Dolar"), 0u) << out;
 

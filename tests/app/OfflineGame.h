@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -85,6 +86,11 @@ class OfflineGame : public ::testing::Test {
     return out.substr(at, next == std::string::npos ? std::string::npos : next - at);
   }
   static engine::GameObject* at(const std::string& path) { return engine::FindObjectByPath(path); }
+  // The text with the places of same-named copies taken out of its paths ("Panel_Client[3]/" as "Panel_Client/"):
+  // where a recycling strip has moved its cards is not what a test of the cards checks.
+  static std::string withoutPlaces(const std::string& text) {
+    return std::regex_replace(text, std::regex("\\[[0-9]+\\]/"), "/");
+  }
   static std::string text(const std::string& path) {
     engine::GameObject* object = at(path);
     const engine::Text* widget = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;

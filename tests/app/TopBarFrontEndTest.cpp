@@ -29,7 +29,7 @@ TEST_F(TopBarFrontEndTest, TheBarShowsItsCountersAndItsButtonsLeadOn) {
                       "  [bonus_vials]\n  VIALS\n  10/10\n"),
             std::string::npos)
       << out;
-  EXPECT_NE(home.find("button  " + bar + "Panel_TolvexCash/Button\n"), std::string::npos) << home;
+  EXPECT_NE(home.find("button TolvexCash  " + bar + "Panel_TolvexCash/Button\n"), std::string::npos) << home;
   EXPECT_NE(home.find("button \"+\"  " + bar + "Panel_Crown/Button_GetCrown/Button_Plus\n"), std::string::npos);
   EXPECT_NE(home.find("button \"FC\"  " + bar + "Panel_FC/Panel_GetFC\n"), std::string::npos);
   EXPECT_EQ(home.find("MY STOCKS RANK"), std::string::npos) << "the rank waits for its turn";

@@ -14,6 +14,7 @@
 #include "engine/platform/WorldRect.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -62,6 +63,58 @@ PointerEventData eventAt(Vector2 position, GameObject* target) {
   data.position = data.pressPosition = position;
   data.target = target;
   return data;
+}
+
+bool unsized(const GameObject& object) {
+  const Vector2 size = object.transform().sizeDelta;
+  return size.x == 0 && size.y == 0;
+}
+
+bool atCentre(const GameObject& object) {
+  const Transform& t = object.transform();
+  return t.localPosition.x == 0 && t.localPosition.y == 0 && t.anchoredPosition.x == 0 && t.anchoredPosition.y == 0;
+}
+
+bool takesTouches(const GameObject& object) {
+  const Image* image = object.GetComponent<Image>();
+  return image != nullptr && image->Enabled() && object.ActiveInHierarchy() && !object.IsDestroyed() &&
+         CanvasGroup::ReceivesInput(object);
+}
+
+// The last object of `layer`'s tree, in draw order, that takes a touch at `point`.
+GameObject* topmostIn(GameObject& layer, Vector2 point) {
+  GameObject* found = nullptr;
+  const bool backdropLayer = unsized(layer) && atCentre(layer);
+  auto visit = [&](auto& self, GameObject& o) -> void {
+    if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
+    if (takesTouches(o)) {
+      const bool backdrop = backdropLayer && o.Parent() == &layer && unsized(o) && atCentre(o);
+      if (backdrop || (!unsized(o) && WorldRect::Of(o).Contains(point))) found = &o;
+    }
+    for (const auto& child : o.Children()) self(self, *child);
+  };
+  visit(visit, layer);
+  return found;
+}
+
+// A press at `at` on `object`: pointer down on the nearest that takes presses, up and click on the pressed one.
+void press(GameObject& object, Vector2 at) {
+  // Keep the objects alive while their components' handlers run.
+  auto keep = object.shared_from_this();
+  GameObject* down = handlerObject<IPointerDownHandler>(&object);
+  GameObject* pressed = pressObject(&object);
+  PointerEventData data = eventAt(at, down);
+  execute<IPointerDownHandler>(down, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  Ref<GameObject> pressedRef(pressed);
+  if (pressedRef) {
+    data.target = pressedRef.Get();
+    execute<IPointerUpHandler>(pressedRef.Get(), "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+  }
+  if (pressedRef && !object.IsDestroyed() && pressedRef.Get() == handlerObject<IPointerClickHandler>(&object)) {
+    data.clickCount = 1;
+    execute<IPointerClickHandler>(pressedRef.Get(), "OnPointerClick",
+                                  [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+  }
 }
 
 struct DragSession {
@@ -138,24 +191,22 @@ UIInputResult UIInput::Tap(GameObject& object) {
   Input::ReleasePointer(at);
   const UIInputResult result = Check(object);
   if (result != UIInputResult::Delivered) return result;
-
-  // Keep the objects alive while their components' handlers run.
-  auto keep = object.shared_from_this();
-  GameObject* down = handlerObject<IPointerDownHandler>(&object);
-  GameObject* press = pressObject(&object);
-  PointerEventData data = eventAt(at, down);
-  execute<IPointerDownHandler>(down, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-  Ref<GameObject> pressed(press);
-  if (pressed) {
-    data.target = pressed.Get();
-    execute<IPointerUpHandler>(pressed.Get(), "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-  }
-  if (pressed && !object.IsDestroyed() && pressed.Get() == handlerObject<IPointerClickHandler>(&object)) {
-    data.clickCount = 1;
-    execute<IPointerClickHandler>(pressed.Get(), "OnPointerClick",
-                                  [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
-  }
+  press(object, at);
   return UIInputResult::Delivered;
+}
+
+GameObject* UIInput::CoverOf(const GameObject& object) {
+  // The layer the object is in: the child of its root it lies under.
+  const GameObject* layer = &object;
+  while (layer->Parent() != nullptr && layer->Parent()->Parent() != nullptr) layer = layer->Parent();
+  const GameObject* root = layer->Parent();
+  if (root == nullptr) return nullptr;
+  const Vector3 pivot = WorldRect::PivotOf(object);
+  const Vector2 point{pivot.x, pivot.y};
+  const auto& layers = root->Children();
+  for (auto it = layers.rbegin(); it != layers.rend() && it->get() != layer; ++it)
+    if (GameObject* cover = topmostIn(**it, point)) return cover;
+  return nullptr;
 }
 
 void UIInput::TapEmpty() {

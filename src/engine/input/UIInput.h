@@ -53,6 +53,13 @@ class UIInput {
 
   // Whether a touch on the object would reach the UI now, without touching it.
   static UIInputResult Check(const GameObject& object);
+  // The topmost object that takes touches (an enabled image whose canvas groups let touches in) drawn over the
+  // object's touch point, or nullptr when the touch reaches the object. Each child of a root (the canvas) is a
+  // layer drawn over the ones before it. Within a layer the headless layout does not say what overlaps, so a
+  // layer's objects cover nothing of their own layer; over the layers before it, an image with a size covers its
+  // rectangle, and a layer's backdrop covers the whole screen: an image without a size at the centre of a
+  // layer without one, which the device stretches over the screen (a popup's dimmed background).
+  static GameObject* CoverOf(const GameObject& object);
   // The screen point of the object's pivot, through the main camera: where a touch on it lands.
   static Vector2 ScreenPosition(const GameObject& object);
   // "not shown", "UI input is off", ...; empty for Delivered.

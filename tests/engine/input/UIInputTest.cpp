@@ -223,3 +223,74 @@ TEST_F(UIInputTest, APressCountsForWhatWasShownOnlyIfItBeganAfterwards) {
   EXPECT_TRUE(Input::PressBeganSince(late)) << "a press after a restart";
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
 }
+
+namespace {
+
+// A page under a popup whose dimmed background closes it, a badge layer with one sized image, and two layers that
+// cover nothing: one that lets touches through and one whose backdrop is off.
+const char* kLayeredChildren = R"(
+      - name: Page
+        children:
+          - name: Hits
+            components: [Counter]
+          - name: Spin
+            components: [{type: Button, onClick: [{target: ../Hits, component: Counter, operation: Hit}]}]
+          - name: Side
+            anchored: [300, 0]
+            components: [{type: Button, onClick: [{target: ../Hits, component: Counter, operation: Hit}]}]
+      - name: SeeThroughPopUp
+        components: [{type: CanvasGroup, blocksRaycasts: false}]
+        children:
+          - name: Image_BackFade
+            components: [Image]
+      - name: OffPopUp
+        children:
+          - name: Image_BackFade
+            components: [{type: Image, enabled: false}]
+      - name: Badge
+        children:
+          - name: Image_Badge
+            anchored: [300, 0]
+            size: [40, 40]
+            components: [Image]
+      - name: PopUp
+        active: false
+        children:
+          - name: Closes
+            components: [Counter]
+          - name: Image_BackFade
+            components: [Image, {type: Button, onClick: [{target: ../Closes, component: Counter, operation: Hit}]}]
+          - name: Button_OK
+            anchored: [0, -200]
+            size: [200, 80]
+            components: [Image, {type: Button, onClick: [{target: ../Closes, component: Counter, operation: Hit}]}]
+)";
+
+class UIInputCoverTest : public UITest {
+ protected:
+  std::string Scene() const override { return CanvasScene(kLayeredChildren); }
+};
+
+TEST_F(UIInputCoverTest, TheTopmostObjectThatTakesTouchesCoversWhatLiesBeneath) {
+  // Without the popup the page's button is free; the badge's sized image covers only its own rectangle, and the
+  // layers that let touches through or whose backdrop is off cover nothing.
+  EXPECT_EQ(UIInput::CoverOf(*At("Canvas/Page/Spin")), nullptr);
+  EXPECT_EQ(UIInput::CoverOf(*At("Canvas/Page/Side")), At("Canvas/Badge/Image_Badge"));
+
+  At("Canvas/PopUp")->SetActive(true);
+  struct Case {
+    const char* path;
+    const char* cover;  // nullptr: nothing
+  };
+  const Case cases[] = {
+      {"Canvas/Page/Spin", "Canvas/PopUp/Image_BackFade"},  // the popup's background lies over the page
+      {"Canvas/Page/Side", "Canvas/PopUp/Image_BackFade"},  // and over the badge: it is drawn last
+      {"Canvas/Badge/Image_Badge", "Canvas/PopUp/Image_BackFade"},
+      {"Canvas/PopUp/Button_OK", nullptr},
+      {"Canvas/PopUp/Image_BackFade", nullptr},  // a layer's own objects do not cover each other
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(UIInput::CoverOf(*At(c.path)), c.cover ? At(c.cover) : nullptr) << c.path;
+}
+
+}  // namespace
