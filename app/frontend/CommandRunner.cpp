@@ -20,6 +20,9 @@ namespace {
 using engine::UIInput;
 using engine::UIInputResult;
 
+// The player's touches land where the device would put them: on whatever is drawn over the control they aim at.
+constexpr engine::TouchAim kAsDrawn = engine::TouchAim::AsDrawn;
+
 constexpr const char* kCommands = "tap, type, slide, toggle, back, wait, screen, help, quit";
 
 constexpr const char* kHelp =
@@ -81,8 +84,14 @@ CommandOutcome CommandRunner::touch(const Target& target, const std::function<in
   if (settings_.onTap && settings_.onTap()) {
     UIInput::TapEmpty();
   } else {
+    // Named before the touch, which may close what covers the object.
+    const engine::GameObject* cover = UIInput::CoverOf(*target.object);
+    const std::string coverPath = cover != nullptr ? ActionPath(*cover) : std::string();
     const auto result = static_cast<UIInputResult>(deliver(*target.object));
-    if (result != UIInputResult::Delivered) outcome.message = target.path + ": " + std::string(UIInput::Describe(result));
+    if (result == UIInputResult::Covered)
+      outcome.message = target.path + ": covered by " + coverPath;
+    else if (result != UIInputResult::Delivered)
+      outcome.message = target.path + ": " + std::string(UIInput::Describe(result));
   }
   settle();
   return outcome;
@@ -106,14 +115,14 @@ CommandOutcome CommandRunner::Run(std::string_view typed) {
       return {CommandOutcome::Kind::Done, {}};
     }
     if (!resolve(rest, target, outcome)) return outcome;
-    return touch(target, [](engine::GameObject& o) { return static_cast<int>(UIInput::Tap(o)); });
+    return touch(target, [](engine::GameObject& o) { return static_cast<int>(UIInput::Tap(o, kAsDrawn)); });
   }
   if (command == "toggle") {
     if (rest.empty()) return invalid("toggle needs an action number or a path");
     if (!resolve(rest, target, outcome)) return outcome;
     if (target.object->GetComponent<engine::Toggle>() == nullptr)
       return {CommandOutcome::Kind::Refused, target.path + ": no toggle"};
-    return touch(target, [](engine::GameObject& o) { return static_cast<int>(UIInput::Tap(o)); });
+    return touch(target, [](engine::GameObject& o) { return static_cast<int>(UIInput::Tap(o, kAsDrawn)); });
   }
   if (command == "slide") {
     const auto space = rest.find_last_of(" \t");
@@ -124,7 +133,8 @@ CommandOutcome CommandRunner::Run(std::string_view typed) {
     if (target.object->GetComponent<engine::Slider>() == nullptr)
       return {CommandOutcome::Kind::Refused, target.path + ": no slider"};
     const auto v = static_cast<float>(*value);
-    return touch(target, [v](engine::GameObject& o) { return static_cast<int>(UIInput::SetSliderValue(o, v)); });
+    return touch(target,
+                 [v](engine::GameObject& o) { return static_cast<int>(UIInput::SetSliderValue(o, v, kAsDrawn)); });
   }
   if (command == "type") {
     std::string_view text;
@@ -138,7 +148,8 @@ CommandOutcome CommandRunner::Run(std::string_view typed) {
     const bool secret =
         target.object->GetComponent<engine::InputField>()->ContentType() == engine::InputContentType::Password;
     CommandOutcome typing =
-        touch(target, [&typed](engine::GameObject& o) { return static_cast<int>(UIInput::EnterText(o, typed)); });
+        touch(target,
+              [&typed](engine::GameObject& o) { return static_cast<int>(UIInput::EnterText(o, typed, kAsDrawn)); });
     if (secret) echo_ = "type " + std::string(spec) + " " + std::string(typed.size(), '*');
     return typing;
   }

@@ -141,14 +141,17 @@ void readTree(const GameObject& object, ScreenSection& section, Screen& screen, 
   ScreenAction action;
   bool interactable = false;
   if (describeAction(object, action, interactable)) {
-    action.path = ActionPath(object);
-    action.object = const_cast<GameObject*>(&object);
-    const engine::UIInputResult reach = engine::UIInput::Check(object);
-    if (reach == engine::UIInputResult::Delivered && interactable)
-      action.number = next++;
-    else if (reach != engine::UIInputResult::InputOff)
-      action.reason = "not interactable";
-    screen.actions.push_back(std::move(action));
+    const engine::UIInputResult reach = engine::UIInput::Check(object, engine::TouchAim::AsDrawn);
+    // What lies under a popup cannot be pressed at all: a touch there lands on the popup.
+    if (reach != engine::UIInputResult::Covered) {
+      action.path = ActionPath(object);
+      action.object = const_cast<GameObject*>(&object);
+      if (reach == engine::UIInputResult::Delivered && interactable)
+        action.number = next++;
+      else if (reach != engine::UIInputResult::InputOff)
+        action.reason = "not interactable";
+      screen.actions.push_back(std::move(action));
+    }
   }
   for (const auto& child : object.Children()) readTree(*child, section, screen, next);
 }

@@ -81,16 +81,23 @@ bool takesTouches(const GameObject& object) {
          CanvasGroup::ReceivesInput(object);
 }
 
+// The layer's backdrop, if it has one: its first child that is an image without a size at its centre, in a layer
+// without a size at the centre of the screen. Later such images are the layer's content the layout does not place,
+// which cannot be said to lie under any point.
+GameObject* backdropOf(GameObject& layer) {
+  if (!unsized(layer) || !atCentre(layer)) return nullptr;
+  for (const auto& child : layer.Children())
+    if (takesTouches(*child) && unsized(*child) && atCentre(*child)) return child.get();
+  return nullptr;
+}
+
 // The last object of `layer`'s tree, in draw order, that takes a touch at `point`.
 GameObject* topmostIn(GameObject& layer, Vector2 point) {
   GameObject* found = nullptr;
-  const bool backdropLayer = unsized(layer) && atCentre(layer);
+  GameObject* backdrop = backdropOf(layer);
   auto visit = [&](auto& self, GameObject& o) -> void {
     if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
-    if (takesTouches(o)) {
-      const bool backdrop = backdropLayer && o.Parent() == &layer && unsized(o) && atCentre(o);
-      if (backdrop || (!unsized(o) && WorldRect::Of(o).Contains(point))) found = &o;
-    }
+    if (&o == backdrop || (takesTouches(o) && !unsized(o) && WorldRect::Of(o).Contains(point))) found = &o;
     for (const auto& child : o.Children()) self(self, *child);
   };
   visit(visit, layer);
@@ -117,6 +124,12 @@ void press(GameObject& object, Vector2 at) {
   }
 }
 
+// A touch at `at` aimed at `object` that landed on what covers it: that is pressed, if it takes the press itself.
+void pressCover(const GameObject& object, Vector2 at) {
+  GameObject* cover = UIInput::CoverOf(object);
+  if (cover != nullptr && UIInput::Check(*cover) == UIInputResult::Delivered) press(*cover, at);
+}
+
 struct DragSession {
   bool active = false;
   Ref<GameObject> press, drag;
@@ -130,14 +143,15 @@ DragSession& session() {
 
 // A touch on a single control: counted as a press and release, then `act` if it may.
 template <class Control, class Act>
-UIInputResult touchControl(GameObject* object, Act act) {
+UIInputResult touchControl(GameObject* object, TouchAim aim, Act act) {
   if (object == nullptr) return UIInputResult::NoSuchObject;
   Control* control = object->GetComponent<Control>();
   if (control == nullptr) return UIInputResult::NoControl;
   const Vector2 at = UIInput::ScreenPosition(*object);
   Input::PressPointer(at);
   Input::ReleasePointer(at);
-  UIInputResult result = UIInput::Check(*object);
+  UIInputResult result = UIInput::Check(*object, aim);
+  if (result == UIInputResult::Covered) pressCover(*object, at);
   if (result == UIInputResult::Delivered && !control->IsInteractable()) result = UIInputResult::NotInteractable;
   if (result != UIInputResult::Delivered) return result;
   auto keep = object->shared_from_this();
@@ -157,9 +171,11 @@ Vector2 UIInput::ScreenPosition(const GameObject& object) {
   return MainCamera::WorldToScreenPoint(WorldRect::PivotOf(object));
 }
 
-UIInputResult UIInput::Check(const GameObject& object) {
+UIInputResult UIInput::Check(const GameObject& object, TouchAim aim) {
   if (!object.ActiveInHierarchy() || object.IsDestroyed()) return UIInputResult::NotShown;
   if (EventSystem::Current() == nullptr) return UIInputResult::InputOff;
+  // What is drawn over the object takes the touch before the object's own state is asked.
+  if (aim == TouchAim::AsDrawn && CoverOf(object) != nullptr) return UIInputResult::Covered;
   if (!CanvasGroup::ReceivesInput(object) || !CanvasGroup::AllowsInteraction(object))
     return UIInputResult::NotInteractable;
   if (GameObject* press = pressObject(const_cast<GameObject*>(&object)))
@@ -176,6 +192,7 @@ std::string_view UIInput::Describe(UIInputResult result) {
     case UIInputResult::InputOff: return "UI input is off";
     case UIInputResult::NotInteractable: return "not interactable";
     case UIInputResult::NoControl: return "no such control";
+    case UIInputResult::Covered: return "covered";
   }
   return "";
 }
@@ -185,11 +202,12 @@ UIInputResult UIInput::Tap(std::string_view path) {
   return object != nullptr ? Tap(*object) : UIInputResult::NoSuchObject;
 }
 
-UIInputResult UIInput::Tap(GameObject& object) {
+UIInputResult UIInput::Tap(GameObject& object, TouchAim aim) {
   const Vector2 at = ScreenPosition(object);
   Input::PressPointer(at);
   Input::ReleasePointer(at);
-  const UIInputResult result = Check(object);
+  const UIInputResult result = Check(object, aim);
+  if (result == UIInputResult::Covered) pressCover(object, at);
   if (result != UIInputResult::Delivered) return result;
   press(object, at);
   return UIInputResult::Delivered;
@@ -304,8 +322,8 @@ UIInputResult UIInput::SetSliderValue(std::string_view path, float value) {
   return object != nullptr ? SetSliderValue(*object, value) : UIInputResult::NoSuchObject;
 }
 
-UIInputResult UIInput::SetSliderValue(GameObject& object, float value) {
-  return touchControl<Slider>(&object, [&](Slider& slider) { slider.SetValue(value); });
+UIInputResult UIInput::SetSliderValue(GameObject& object, float value, TouchAim aim) {
+  return touchControl<Slider>(&object, aim, [&](Slider& slider) { slider.SetValue(value); });
 }
 
 UIInputResult UIInput::EnterText(std::string_view path, const std::string& text) {
@@ -313,8 +331,8 @@ UIInputResult UIInput::EnterText(std::string_view path, const std::string& text)
   return object != nullptr ? EnterText(*object, text) : UIInputResult::NoSuchObject;
 }
 
-UIInputResult UIInput::EnterText(GameObject& object, const std::string& text) {
-  return touchControl<InputField>(&object, [&](InputField& field) {
+UIInputResult UIInput::EnterText(GameObject& object, const std::string& text, TouchAim aim) {
+  return touchControl<InputField>(&object, aim, [&](InputField& field) {
     field.SetText(text);
     field.EndEdit();
   });

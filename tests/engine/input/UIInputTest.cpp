@@ -226,8 +226,9 @@ TEST_F(UIInputTest, APressCountsForWhatWasShownOnlyIfItBeganAfterwards) {
 
 namespace {
 
-// A page under a popup whose dimmed background closes it, a badge layer with one sized image, and two layers that
-// cover nothing: one that lets touches through and one whose backdrop is off.
+// A page under a popup whose dimmed background closes it (and a button the layout does not place), a badge layer
+// with one sized image, and two layers that cover nothing: one that lets touches through and one whose backdrop is
+// off.
 const char* kLayeredChildren = R"(
       - name: Page
         children:
@@ -260,6 +261,8 @@ const char* kLayeredChildren = R"(
             components: [Counter]
           - name: Image_BackFade
             components: [Image, {type: Button, onClick: [{target: ../Closes, component: Counter, operation: Hit}]}]
+          - name: Button_Unplaced
+            components: [Image, {type: Button, onClick: [{target: ../Closes, component: Counter, operation: Hit}]}]
           - name: Button_OK
             anchored: [0, -200]
             size: [200, 80]
@@ -283,7 +286,8 @@ TEST_F(UIInputCoverTest, TheTopmostObjectThatTakesTouchesCoversWhatLiesBeneath) 
     const char* cover;  // nullptr: nothing
   };
   const Case cases[] = {
-      {"Canvas/Page/Spin", "Canvas/PopUp/Image_BackFade"},  // the popup's background lies over the page
+      {"Canvas/Page/Spin", "Canvas/PopUp/Image_BackFade"},  // the popup's background lies over the page, not its
+                                                            // unplaced button
       {"Canvas/Page/Side", "Canvas/PopUp/Image_BackFade"},  // and over the badge: it is drawn last
       {"Canvas/Badge/Image_Badge", "Canvas/PopUp/Image_BackFade"},
       {"Canvas/PopUp/Button_OK", nullptr},
@@ -291,6 +295,37 @@ TEST_F(UIInputCoverTest, TheTopmostObjectThatTakesTouchesCoversWhatLiesBeneath) 
   };
   for (const auto& c : cases)
     EXPECT_EQ(UIInput::CoverOf(*At(c.path)), c.cover ? At(c.cover) : nullptr) << c.path;
+}
+
+// Aimed as drawn, as on the device, a touch where a popup stands lands on the popup: the control beneath receives
+// nothing, the popup's background takes the press (here it closes the popup) and the answer says the control was
+// covered. Aimed directly, as a test of one page means it, the touch reaches the control whatever lies over it.
+TEST_F(UIInputCoverTest, ATouchAimedAsDrawnLandsOnWhatCoversTheControl) {
+  using engine::TouchAim;
+  auto* pageHits = Get<Counter>("Canvas/Page/Hits");
+  auto* closes = Get<Counter>("Canvas/PopUp/Closes");
+  EXPECT_EQ(UIInput::Tap(*At("Canvas/Page/Side"), TouchAim::AsDrawn), UIInputResult::Covered)
+      << "the badge takes it and does nothing";
+  EXPECT_EQ(pageHits->hits, 0);
+
+  At("Canvas/PopUp")->SetActive(true);
+  engine::GameObject& spin = *At("Canvas/Page/Spin");
+  EXPECT_EQ(UIInput::Check(spin, TouchAim::AsDrawn), UIInputResult::Covered);
+  EXPECT_EQ(UIInput::Check(spin), UIInputResult::Delivered);
+  EXPECT_EQ(UIInput::Tap(spin, TouchAim::AsDrawn), UIInputResult::Covered);
+  EXPECT_EQ(pageHits->hits, 0) << "the control under the popup is not pressed";
+  EXPECT_EQ(closes->hits, 1) << "the popup's background is";
+  EXPECT_EQ(UIInput::Tap(*At("Canvas/PopUp/Button_OK"), TouchAim::AsDrawn), UIInputResult::Delivered)
+      << "the popup's own controls are free";
+  EXPECT_EQ(closes->hits, 2);
+  EXPECT_EQ(UIInput::Tap(spin), UIInputResult::Delivered) << "a direct touch";
+  EXPECT_EQ(pageHits->hits, 1);
+  EXPECT_EQ(closes->hits, 2);
+
+  At("Canvas/PopUp")->SetActive(false);
+  EXPECT_EQ(UIInput::Check(spin, TouchAim::AsDrawn), UIInputResult::Delivered);
+  EXPECT_EQ(UIInput::Tap(spin, TouchAim::AsDrawn), UIInputResult::Delivered) << "with the popup gone it is free";
+  EXPECT_EQ(pageHits->hits, 2);
 }
 
 }  // namespace
