@@ -33,8 +33,10 @@ struct CommandOutcome {
 // N is a number from the action list of the screen last shown (Shown): it names the object that screen listed
 // under N, and when that object is no longer shown the command says so and touches nothing. PATH is an object's
 // path as the screen writes it (ActionPath; quoted when it holds spaces, except for tap and toggle, which take
-// the rest of the line). Control characters in a line are dropped before it runs. Every touch and the back key
-// are followed by the settle time of game time.
+// the rest of the line). Control characters in a line are dropped before it runs. A touch lands as on the device,
+// on what is drawn over its object (TouchAim::AsDrawn): a covered control receives nothing, what covers it takes
+// the touch, and the outcome's message names it. Every touch and the back key are followed by the settle time of
+// game time.
 class CommandRunner {
  public:
   struct Settings {

@@ -14,6 +14,7 @@
 
 #include <enet/enet.h>
 
+#include "ActionPath.h"
 #include "AppRunner.h"
 #include "app/DataDirectory.h"
 #include "app/TimedInput.h"
@@ -23,6 +24,7 @@
 #include "core/TextSeparators.h"
 #include "engine/Engine.h"
 #include "engine/FakeHttpClient.h"
+#include "engine/GameObject.h"
 #include "net/NetworkManager.h"
 #include "player/Parser.h"
 #include "player/Player.h"
@@ -44,6 +46,8 @@ namespace {
 //   capture NAME REGEX  REGEX's first group (or its whole match) in what the last command printed becomes ${NAME},
 //                       written in the lines after it
 //   include FILE        plays the lines of FILE of tests/tours/ in its place
+//   tap-if-shown PATH   taps PATH as "tap PATH" does if it is shown, else does nothing (what was printed stays): for a
+//                       popup the game shows only at times, such as a bonus the server placed at random on the wheel
 //   pause SECONDS       the player thinks that long before the next command, at a terminal on the wall clock: the
 //                       front-end waits for the command as it does there, on a fake clock that the link's clock
 //                       and the server live through too
@@ -103,6 +107,7 @@ class Tour {
     }
     if (starts(line, "capture ", rest)) return capture(rest);
     if (starts(line, "pause ", rest)) return pause(rest);
+    if (starts(line, "tap-if-shown ", rest)) return tapIfShown(rest);
     if (starts(line, "expect-not ", rest)) {
       EXPECT_EQ(_printed.find(unescape(rest)), std::string::npos) << where() << ": printed\n" << _printed;
       return true;
@@ -239,6 +244,12 @@ class Tour {
     }
     line += written.substr(from);
     return true;
+  }
+
+  bool tapIfShown(const std::string& path) {
+    const engine::GameObject* object = _session ? tolvex::FindByActionPath(path) : nullptr;
+    if (object == nullptr || object->IsDestroyed() || !object->ActiveInHierarchy()) return true;
+    return step("tap " + path);
   }
 
   bool capture(const std::string& text) {

@@ -81,13 +81,19 @@ bool takesTouches(const GameObject& object) {
          CanvasGroup::ReceivesInput(object);
 }
 
-// The layer's backdrop, if it has one: its first child that is an image without a size at its centre, in a layer
-// without a size at the centre of the screen. Later such images are the layer's content the layout does not place,
-// which cannot be said to lie under any point.
+// A plain fill of colour, which the device stretches over what it backs; a picture keeps its own size.
+bool plainFill(const GameObject& object) {
+  const Image* image = object.GetComponent<Image>();
+  return image != nullptr && image->ShownSprite().empty();
+}
+
+// The layer's backdrop, if it has one: its first child that is a plain fill without a size at its centre, in a
+// layer without a size at the centre of the screen. Other images without a size are the layer's content the
+// layout does not place (a badge, a picture), which cannot be said to lie under any point.
 GameObject* backdropOf(GameObject& layer) {
   if (!unsized(layer) || !atCentre(layer)) return nullptr;
   for (const auto& child : layer.Children())
-    if (takesTouches(*child) && unsized(*child) && atCentre(*child)) return child.get();
+    if (takesTouches(*child) && plainFill(*child) && unsized(*child) && atCentre(*child)) return child.get();
   return nullptr;
 }
 

@@ -64,9 +64,9 @@ class UIInput {
   // object's touch point, or nullptr when the touch reaches the object. Each child of a root (the canvas) is a
   // layer drawn over the ones before it. Within a layer the headless layout does not say what overlaps, so a
   // layer's objects cover nothing of their own layer; over the layers before it, an image with a size covers its
-  // rectangle, and a layer's backdrop covers the whole screen: its first image without a size at the centre of a
-  // layer without one, which the device stretches over the screen (a popup's dimmed background). Other images
-  // without a size are content the layout does not place: they cover nothing.
+  // rectangle, and a layer's backdrop covers the whole screen: its first plain fill (an image without a sprite)
+  // without a size at the centre of a layer without one, which the device stretches over the screen (a popup's
+  // dimmed background). Other images without a size are content the layout does not place: they cover nothing.
   static GameObject* CoverOf(const GameObject& object);
   // The screen point of the object's pivot, through the main camera: where a touch on it lands.
   static Vector2 ScreenPosition(const GameObject& object);

@@ -227,8 +227,8 @@ TEST_F(UIInputTest, APressCountsForWhatWasShownOnlyIfItBeganAfterwards) {
 namespace {
 
 // A page under a popup whose dimmed background closes it (and a button the layout does not place), a badge layer
-// with one sized image, and two layers that cover nothing: one that lets touches through and one whose backdrop is
-// off.
+// with one sized image, and three layers that cover nothing: one that lets touches through, one whose backdrop is
+// off, and a picture the layout does not place.
 const char* kLayeredChildren = R"(
       - name: Page
         children:
@@ -248,6 +248,10 @@ const char* kLayeredChildren = R"(
         children:
           - name: Image_BackFade
             components: [{type: Image, enabled: false}]
+      - name: Picture
+        children:
+          - name: Image_Logo
+            components: [{type: Image, sprite: logo_0}]
       - name: Badge
         children:
           - name: Image_Badge
@@ -276,7 +280,7 @@ class UIInputCoverTest : public UITest {
 
 TEST_F(UIInputCoverTest, TheTopmostObjectThatTakesTouchesCoversWhatLiesBeneath) {
   // Without the popup the page's button is free; the badge's sized image covers only its own rectangle, and the
-  // layers that let touches through or whose backdrop is off cover nothing.
+  // layers that let touches through, whose backdrop is off or that hold an unplaced picture cover nothing.
   EXPECT_EQ(UIInput::CoverOf(*At("Canvas/Page/Spin")), nullptr);
   EXPECT_EQ(UIInput::CoverOf(*At("Canvas/Page/Side")), At("Canvas/Badge/Image_Badge"));
 
