@@ -31,5 +31,5 @@ int main(int argc, char** argv) {
     }
     return tolvex::RunApp(*options, script, false, std::cout, std::cerr);
   }
-  return tolvex::RunApp(*options, std::cin, isatty(STDIN_FILENO) != 0, std::cout, std::cerr);
+  return tolvex::RunApp(*options, STDIN_FILENO, isatty(STDIN_FILENO) != 0, std::cout, std::cerr);
 }

@@ -69,6 +69,7 @@ GameServer::GameServer(ServerOptions options)
       _players(made(_options.dataDirectory)),
       _calendar(_options.scenario.settings, _options.dataDirectory, _clock.Now()),
       _journal(_options.dataDirectory / "journal.txt") {
+  if (_options.scenario.settings.playerSeed) _players.SeedNewPlayers(*_options.scenario.settings.playerSeed);
   for (const SetAsideRecord& record : _players.SetAside())
     engine::Log::Warning("Server: set aside a player record that cannot be read (" + engine::PrintableText(record.reason) +
                          "); the others are kept");

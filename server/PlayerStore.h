@@ -50,6 +50,8 @@ class PlayerStore {
   StoredPlayer& Create(const std::string& name, engine::DateTime now);
   std::size_t Count() const { return _players.size(); }
   const std::map<std::string, StoredPlayer>& All() const { return _players; }
+  // New players' draws from here on follow `seed`, so that a scenario deals the same players every run.
+  void SeedNewPlayers(uint32_t seed) { _random.seed(seed); }
 
   // The player's record or hash changed and is written by the next save.
   void MarkChanged(const std::string& id) { _changed.insert(id); }

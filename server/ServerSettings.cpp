@@ -82,6 +82,9 @@ ServerSettings ServerSettings::Read(const YAML::Node& node) {
       if (quotes["stepSeconds"]) settings.quoteStepSeconds = quotes["stepSeconds"].as<int>();
       if (settings.quoteStepSeconds < 1) throw std::runtime_error("the quotes move at most once a second");
     }
+    if (const auto players = node["players"]) {
+      if (players["seed"]) settings.playerSeed = players["seed"].as<uint32_t>();
+    }
     if (const auto holidays = node["holidays"]) {
       settings.holidays.clear();
       for (const auto& day : holidays) settings.holidays.push_back(ParseDate(day.as<std::string>()).Date());

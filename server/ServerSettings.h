@@ -26,6 +26,9 @@ namespace tolvex::server {
 //     seed: 1                      # the seed of the simulated quotes' random walk
 //     stepSeconds: 60              # how often the quotes move while the exchange is open
 //   holidays: ["2026-01-01"]       # days the exchange stays closed
+//   players:
+//     seed: 7                      # the seed of a new player's draws (the wheel's bonuses); without it the
+//                                  # system's random source, so that no two servers deal the same players
 struct ServerSettings {
   std::optional<engine::DateTime> clockStart;
   int contestMinutes = 24 * 60;
@@ -34,6 +37,7 @@ struct ServerSettings {
   uint32_t quoteSeed = 1;
   int quoteStepSeconds = 60;
   std::vector<engine::DateTime> holidays = DefaultHolidays();
+  std::optional<uint32_t> playerSeed;
 
   static std::vector<TournamentPrize> DefaultAndroidPrizes();
   static std::vector<TournamentPrize> DefaultIosPrizes();

@@ -7,8 +7,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/bootstrap.sh"
-BUILD_TYPE=Release "$root/tools/build.sh" "$root/build-play" -DTOLVEX_BUILD_TESTS=OFF -DTOLVEX_BUILD_BENCH=OFF
-bin="$root/build-play"
+# The tree tools/test.sh builds, so a first start builds once and a later test run reuses the objects; only the two
+# programs are built here. The build's progress stands on one line.
+bin=${TOLVEX_BUILD_DIR:-"$root/build"}
+TOLVEX_PROGRESS=line "$root/tools/build.sh" "$bin" --target tolvex tolvex-server
 
 own_server=true
 data_dir=""

@@ -18,6 +18,8 @@ const char* AppUsage() {
          "  --script FILE     read the commands from FILE instead of the terminal\n"
          "  --quiet           print only the last screen\n"
          "  --settle SECONDS  game time to run after each touch (default: 0.5)\n"
+         "  --screen changes|full  after each command what changed, or the whole screen\n"
+         "                    (default: changes when typed at a terminal)\n"
          "  --config FILE     read the game's configuration from FILE\n"
          "  --server HOST:PORT  play against the game server at HOST:PORT\n"
          "  --offline         play without a game server\n"
@@ -25,7 +27,8 @@ const char* AppUsage() {
          "                    (default: real with --server or when typed at a terminal)\n"
          "  --seed N          seed the game's random draws, so that a run plays again the same\n"
          "  --debug           show the developer log\n"
-         "  --local-time \"YYYY-MM-DD HH:MM\"  the device's local time at start (default: 2026-01-01 12:00)\n"
+         "  --local-time \"YYYY-MM-DD HH:MM\"  the device's local time at start, on virtual time only\n"
+         "                    (default: 2026-01-01 12:00; on the wall clock the device time is the system's)\n"
          "  --help            show this text\n"
          "commands: tap [N|PATH], type N|PATH TEXT, slide N|PATH VALUE, toggle N|PATH, back,\n"
          "          wait SECONDS, screen, help, quit\n";
@@ -110,6 +113,14 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         return std::nullopt;
       }
       options.realTime = clock == "real";
+    } else if (a == "--screen") {
+      std::string screen;
+      if (!value(screen)) return std::nullopt;
+      if (screen != "changes" && screen != "full") {
+        error = "option --screen needs changes or full";
+        return std::nullopt;
+      }
+      options.changesOnly = screen == "changes";
     } else if (a == "--offline") {
       options.configuration.offline = true;
     } else if (a == "--local-time") {

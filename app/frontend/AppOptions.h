@@ -21,6 +21,9 @@ struct AppOptions {
   std::optional<engine::DateTime> localTime;
   // Frames on the wall clock rather than on virtual time (--clock); unset: see RunsOnRealTime.
   std::optional<bool> realTime;
+  // After each command only what changed on the screen (--screen changes) or the whole screen (--screen full);
+  // unset: changes at a terminal, the whole screen for a script.
+  std::optional<bool> changesOnly;
   // --config, --server, --offline, --debug
   ConfigurationOptions configuration;
 

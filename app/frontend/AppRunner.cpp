@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "CommandInput.h"
 #include "game/GameHost.h"
 #include "engine/DataDirectory.h"
 #include "engine/Engine.h"
@@ -39,6 +40,7 @@ AppSession::AppSession(const AppOptions& options, bool interactive, std::shared_
     frontEnd.settleSeconds = options.settleSeconds;
     frontEnd.quiet = options.quiet;
     frontEnd.interactive = interactive;
+    frontEnd.changesOnly = options.changesOnly.value_or(interactive);
     // A touch during a full-screen movie ends the movie and reaches no control.
     frontEnd.onTap = [] { return engine::VideoPlayer::Current().Skip(); };
     _frontEnd = std::make_unique<TextFrontEnd>(*_engine, frontEnd);
@@ -63,16 +65,35 @@ int AppSession::Finish(std::ostream& out) {
   return status;
 }
 
-int RunApp(const AppOptions& options, std::istream& in, bool interactive, std::ostream& out, std::ostream& err,
-           std::shared_ptr<engine::HttpClient> http) {
+namespace {
+
+// One whole run: the session, its commands played by `play`, the settings kept.
+template <class Play>
+int runSession(const AppOptions& options, bool interactive, std::ostream& out, std::ostream& err,
+               std::shared_ptr<engine::HttpClient> http, Play play) {
   try {
     AppSession session(options, interactive, std::move(http));
-    session.FrontEnd().Run(in, out, err);
+    play(session);
     return session.Finish(out);
   } catch (const std::exception& e) {
     err << "tolvex: " << e.what() << "\n";
     return 1;
   }
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& options, std::istream& in, bool interactive, std::ostream& out, std::ostream& err,
+           std::shared_ptr<engine::HttpClient> http) {
+  return runSession(options, interactive, out, err, std::move(http),
+                    [&](AppSession& session) { session.FrontEnd().Run(in, out, err); });
+}
+
+int RunApp(const AppOptions& options, int fd, bool interactive, std::ostream& out, std::ostream& err) {
+  return runSession(options, interactive, out, err, nullptr, [&](AppSession& session) {
+    DescriptorInput input(fd, session.Engine().GetClock());
+    session.FrontEnd().Run(input, out, err);
+  });
 }
 
 }  // namespace tolvex

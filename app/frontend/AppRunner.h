@@ -44,5 +44,8 @@ class AppSession {
 // 1 when the game cannot start (reason on `err`).
 int RunApp(const AppOptions& options, std::istream& in, bool interactive, std::ostream& out, std::ostream& err,
            std::shared_ptr<engine::HttpClient> http = nullptr);
+// The same with the commands read from a file descriptor (a terminal or a pipe) as they come, the game running on
+// while none has come.
+int RunApp(const AppOptions& options, int fd, bool interactive, std::ostream& out, std::ostream& err);
 
 }  // namespace tolvex

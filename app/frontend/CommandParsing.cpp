@@ -30,6 +30,48 @@ std::optional<int> ParseActionNumber(std::string_view text) {
   return value;
 }
 
+bool LooksLikeActionNumber(std::string_view text) {
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::string WithoutControlCharacters(std::string_view text) {
+  constexpr char kEscape = '\x1b';
+  std::string clean;
+  clean.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == kEscape) {
+      // ESC [ parameters... final byte (a control sequence); ESC ] ... BEL or ESC \ (an operating-system
+      // command); otherwise ESC and the one character after it.
+      if (i + 1 < text.size() && text[i + 1] == '[') {
+        i += 2;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) < 0x40 || static_cast<unsigned char>(text[i]) > 0x7e)) ++i;
+      } else if (i + 1 < text.size() && text[i + 1] == ']') {
+        i += 2;
+        while (i < text.size() && text[i] != '\a' && !(text[i] == kEscape && i + 1 < text.size() && text[i + 1] == '\\')) ++i;
+        if (i < text.size() && text[i] == kEscape) ++i;
+      } else {
+        ++i;
+      }
+      continue;
+    }
+    if (c == '\t') {
+      clean += ' ';
+      continue;
+    }
+    if (c < 0x20 || c == 0x7f) continue;
+    // U+0080..U+009F, two bytes in UTF-8: C2 80..C2 9F.
+    if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+      ++i;
+      continue;
+    }
+    clean += static_cast<char>(c);
+  }
+  return clean;
+}
+
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};

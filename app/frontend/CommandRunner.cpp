@@ -1,7 +1,8 @@
 #include "CommandRunner.h"
 
-#include "FrameTime.h"
+#include "ActionPath.h"
 #include "CommandParsing.h"
+#include "FrameTime.h"
 #include "ScreenPrinter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -19,6 +20,9 @@ namespace {
 using engine::UIInput;
 using engine::UIInputResult;
 
+// The player's touches land where the device would put them: on whatever is drawn over the control they aim at.
+constexpr engine::TouchAim kAsDrawn = engine::TouchAim::AsDrawn;
+
 constexpr const char* kCommands = "tap, type, slide, toggle, back, wait, screen, help, quit";
 
 constexpr const char* kHelp =
@@ -30,7 +34,7 @@ constexpr const char* kHelp =
     "  toggle N|PATH       switch that toggle\n"
     "  back                the device's back key\n"
     "  wait SECONDS        let that much game time pass\n"
-    "  screen              print the screen again\n"
+    "  screen              print the whole screen\n"
     "  help                this list\n"
     "  quit                end the game\n";
 
@@ -50,18 +54,24 @@ void CommandRunner::settle() {
 }
 
 bool CommandRunner::resolve(std::string_view spec, Target& target, CommandOutcome& outcome) const {
-  if (const auto n = ParseActionNumber(spec)) {
-    const Screen screen = ScreenPrinter::Capture(engine_);
-    const ScreenAction* action = screen.Action(*n);
-    if (action == nullptr || !action->object) {
-      outcome = {CommandOutcome::Kind::Refused, "no action " + std::to_string(*n)};
+  if (LooksLikeActionNumber(spec)) {
+    // The number the player read, not the one the screen has come to since: on the wall clock it moves on.
+    const auto n = ParseActionNumber(spec);
+    const ScreenAction* action = n ? shown_.Action(*n) : nullptr;
+    if (action == nullptr) {
+      outcome = {CommandOutcome::Kind::Refused, "no action " + std::string(spec)};
+      return false;
+    }
+    const engine::GameObject* object = action->object.Get();
+    if (object == nullptr || object->IsDestroyed() || !object->ActiveInHierarchy()) {
+      outcome = {CommandOutcome::Kind::Refused, "action " + std::string(spec) + " is no longer shown: " + action->path};
       return false;
     }
     target = {action->object.Get(), action->path};
     return true;
   }
   target.path = std::string(Unquote(spec));
-  target.object = engine::FindObjectByPath(target.path);
+  target.object = FindByActionPath(target.path);
   if (target.object == nullptr) {
     outcome = {CommandOutcome::Kind::Refused, "no such object: " + target.path};
     return false;
@@ -74,16 +84,23 @@ CommandOutcome CommandRunner::touch(const Target& target, const std::function<in
   if (settings_.onTap && settings_.onTap()) {
     UIInput::TapEmpty();
   } else {
+    // Named before the touch, which may close what covers the object.
+    const engine::GameObject* cover = UIInput::CoverOf(*target.object);
+    const std::string coverPath = cover != nullptr ? ActionPath(*cover) : std::string();
     const auto result = static_cast<UIInputResult>(deliver(*target.object));
-    if (result != UIInputResult::Delivered) outcome.message = target.path + ": " + std::string(UIInput::Describe(result));
+    if (result == UIInputResult::Covered)
+      outcome.message = target.path + ": covered by " + coverPath;
+    else if (result != UIInputResult::Delivered)
+      outcome.message = target.path + ": " + std::string(UIInput::Describe(result));
   }
   settle();
   return outcome;
 }
 
-CommandOutcome CommandRunner::Run(std::string_view line) {
+CommandOutcome CommandRunner::Run(std::string_view typed) {
   echo_.clear();
-  line = Trim(line);
+  const std::string clean = WithoutControlCharacters(typed);
+  std::string_view line = Trim(clean);
   if (line.empty() || line.front() == '#') return {};
   std::string_view rest;
   const std::string command(FirstWord(line, rest));
@@ -98,14 +115,14 @@ CommandOutcome CommandRunner::Run(std::string_view line) {
       return {CommandOutcome::Kind::Done, {}};
     }
     if (!resolve(rest, target, outcome)) return outcome;
-    return touch(target, [](engine::GameObject& o) { return static_cast<int>(UIInput::Tap(o)); });
+    return touch(target, [](engine::GameObject& o) { return static_cast<int>(UIInput::Tap(o, kAsDrawn)); });
   }
   if (command == "toggle") {
     if (rest.empty()) return invalid("toggle needs an action number or a path");
     if (!resolve(rest, target, outcome)) return outcome;
     if (target.object->GetComponent<engine::Toggle>() == nullptr)
       return {CommandOutcome::Kind::Refused, target.path + ": no toggle"};
-    return touch(target, [](engine::GameObject& o) { return static_cast<int>(UIInput::Tap(o)); });
+    return touch(target, [](engine::GameObject& o) { return static_cast<int>(UIInput::Tap(o, kAsDrawn)); });
   }
   if (command == "slide") {
     const auto space = rest.find_last_of(" \t");
@@ -116,7 +133,8 @@ CommandOutcome CommandRunner::Run(std::string_view line) {
     if (target.object->GetComponent<engine::Slider>() == nullptr)
       return {CommandOutcome::Kind::Refused, target.path + ": no slider"};
     const auto v = static_cast<float>(*value);
-    return touch(target, [v](engine::GameObject& o) { return static_cast<int>(UIInput::SetSliderValue(o, v)); });
+    return touch(target,
+                 [v](engine::GameObject& o) { return static_cast<int>(UIInput::SetSliderValue(o, v, kAsDrawn)); });
   }
   if (command == "type") {
     std::string_view text;
@@ -130,7 +148,8 @@ CommandOutcome CommandRunner::Run(std::string_view line) {
     const bool secret =
         target.object->GetComponent<engine::InputField>()->ContentType() == engine::InputContentType::Password;
     CommandOutcome typing =
-        touch(target, [&typed](engine::GameObject& o) { return static_cast<int>(UIInput::EnterText(o, typed)); });
+        touch(target,
+              [&typed](engine::GameObject& o) { return static_cast<int>(UIInput::EnterText(o, typed, kAsDrawn)); });
     if (secret) echo_ = "type " + std::string(spec) + " " + std::string(typed.size(), '*');
     return typing;
   }
@@ -148,7 +167,7 @@ CommandOutcome CommandRunner::Run(std::string_view line) {
   }
   if (command == "screen") {
     if (!rest.empty()) return invalid("screen takes nothing after it");
-    return {CommandOutcome::Kind::Done, {}};
+    return {CommandOutcome::Kind::Done, {}, true};
   }
   if (command == "help") {
     if (!rest.empty()) return invalid("help takes nothing after it");

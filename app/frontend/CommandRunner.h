@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "Screen.h"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -23,13 +25,18 @@ struct CommandOutcome {
   };
   Kind kind = Kind::Nothing;
   std::string message;
+  bool wholeScreen = false;  // Done: show the whole screen even where only the changes are shown
 };
 
 // Runs the text front-end's commands against the engine:
 //   tap [N|PATH]  type N|PATH TEXT  slide N|PATH VALUE  toggle N|PATH  back  wait SECONDS  screen  help  quit
-// N is a number from the last screen's action list; PATH a full object path (quoted when it holds
-// spaces, except for tap and toggle, which take the rest of the line). Every touch and the back
-// key are followed by the settle time of game time.
+// N is a number from the action list of the screen last shown (Shown): it names the object that screen listed
+// under N, and when that object is no longer shown the command says so and touches nothing. PATH is an object's
+// path as the screen writes it (ActionPath; quoted when it holds spaces, except for tap and toggle, which take
+// the rest of the line). Control characters in a line are dropped before it runs. A touch lands as on the device,
+// on what is drawn over its object (TouchAim::AsDrawn): a covered control receives nothing, what covers it takes
+// the touch, and the outcome's message names it. Every touch and the back key are followed by the settle time of
+// game time.
 class CommandRunner {
  public:
   struct Settings {
@@ -41,6 +48,8 @@ class CommandRunner {
 
   CommandRunner(engine::Engine& engine, Settings settings);
   CommandOutcome Run(std::string_view line);
+  // The screen the player was last shown, which action numbers refer to.
+  void Shown(Screen screen) { shown_ = std::move(screen); }
   // The last command as a transcript shows it, when that differs from what was typed (a password is masked);
   // empty otherwise.
   const std::string& Echo() const { return echo_; }
@@ -54,6 +63,7 @@ class CommandRunner {
   engine::Engine& engine_;
   Settings settings_;
   std::string echo_;
+  Screen shown_;
 };
 
 }  // namespace tolvex

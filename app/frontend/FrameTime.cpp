@@ -28,12 +28,16 @@ void PassTime(engine::Engine& engine, double seconds) {
   }
 }
 
+void RunFramesUntil(engine::Engine& engine, double until) {
+  const double frame = 1.0 / std::max(1, engine.Time().targetFrameRate);
+  // Up to `until`, not while time goes on: frames slower than real time could never catch up. On time this is one
+  // frame; only after a frame that ran late does it run the ones missed, at once.
+  while (!engine.HasQuit() && until - engine.Time().unscaledTime >= frame * 0.999) engine.Step(frame);
+}
+
 void CatchUp(engine::Engine& engine) {
   if (engine.GetVirtualClock() != nullptr) return;
-  const double frame = 1.0 / std::max(1, engine.Time().targetFrameRate);
-  // Up to the time it is now, not while it goes on: frames slower than real time could never catch up.
-  const double until = engine.GetClock().Now();
-  while (!engine.HasQuit() && until - engine.Time().unscaledTime >= frame) engine.Step(frame);
+  RunFramesUntil(engine, engine.GetClock().Now());
 }
 
 }  // namespace tolvex

@@ -14,7 +14,7 @@ struct ScreenAction {
   std::string kind;          // button, toggle, slider, input, tap
   std::string description;   // e.g. "\"OK\"", "on \"Music\"", "5 (0..10)"
   std::string reason;        // why it cannot be used now, e.g. "not interactable"
-  std::string path;          // the object's full path (copies of a template may share one)
+  std::string path;          // the path that names the object alone (ActionPath)
   engine::Ref<engine::GameObject> object;
 };
 

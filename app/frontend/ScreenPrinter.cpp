@@ -1,8 +1,10 @@
 #include "ScreenPrinter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "ActionPath.h"
 #include "CommandParsing.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -81,9 +83,27 @@ void readContent(const GameObject& object, ScreenSection& section) {
   }
 }
 
+// What a control without a visible text is called: its name less the kind in front ("Button_Close" as "Close"); a
+// name that is only a kind ("Button") says nothing, so the nearest ancestor's that does stands in
+// ("Panel_TolvexCash/Button" as "TolvexCash").
+std::string nameOf(const GameObject& object) {
+  for (const GameObject* o = &object; o != nullptr && o->Parent() != nullptr; o = o->Parent()) {
+    const std::string& name = o->Name();
+    const auto underscore = name.find('_');
+    if (underscore != std::string::npos && underscore + 1 < name.size()) return name.substr(underscore + 1);
+    static constexpr std::string_view kKinds[] = {"Button", "Image", "Panel", "Toggle", "Slider", "InputField",
+                                                  "Text", "Label", "Background", "Content"};
+    bool kind = name.empty();
+    for (const auto k : kKinds) kind = kind || name == k;
+    if (!kind) return name;
+  }
+  return {};
+}
+
 // The one action an object offers, if any: kind, description and the control's own verdict.
 bool describeAction(const GameObject& object, ScreenAction& action, bool& interactable) {
-  const std::string label = labelOf(object);
+  std::string label = labelOf(object);
+  if (label.empty()) label = nameOf(object);
   auto withLabel = [&](std::string text) { return label.empty() ? text : (text.empty() ? label : text + " " + label); };
   if (const auto* button = object.GetComponent<engine::Button>(); button != nullptr && button->Enabled()) {
     action.kind = "button";
@@ -121,14 +141,17 @@ void readTree(const GameObject& object, ScreenSection& section, Screen& screen, 
   ScreenAction action;
   bool interactable = false;
   if (describeAction(object, action, interactable)) {
-    action.path = object.Path();
-    action.object = const_cast<GameObject*>(&object);
-    const engine::UIInputResult reach = engine::UIInput::Check(object);
-    if (reach == engine::UIInputResult::Delivered && interactable)
-      action.number = next++;
-    else if (reach != engine::UIInputResult::InputOff)
-      action.reason = "not interactable";
-    screen.actions.push_back(std::move(action));
+    const engine::UIInputResult reach = engine::UIInput::Check(object, engine::TouchAim::AsDrawn);
+    // What lies under a popup cannot be pressed at all: a touch there lands on the popup.
+    if (reach != engine::UIInputResult::Covered) {
+      action.path = ActionPath(object);
+      action.object = const_cast<GameObject*>(&object);
+      if (reach == engine::UIInputResult::Delivered && interactable)
+        action.number = next++;
+      else if (reach != engine::UIInputResult::InputOff)
+        action.reason = "not interactable";
+      screen.actions.push_back(std::move(action));
+    }
   }
   for (const auto& child : object.Children()) readTree(*child, section, screen, next);
 }
@@ -162,10 +185,50 @@ Screen ScreenPrinter::Capture(const engine::Engine& eng) {
   return screen;
 }
 
+namespace {
+
+std::string actionLine(const ScreenAction& a) {
+  std::string line = (a.number > 0 ? std::to_string(a.number) : std::string("-")) + "  " + a.kind;
+  if (!a.description.empty()) line += " " + a.description;
+  if (!a.reason.empty()) line += " (" + a.reason + ")";
+  return line + "  " + a.path;
+}
+
+std::string header(const Screen& screen) {
+  char text[256];
+  std::snprintf(text, sizeof text, "=== %s  t=%.2fs ===\n", screen.scene.c_str(), screen.time);
+  return text;
+}
+
+void renderHappened(const std::vector<std::string>& happened, std::string& out) {
+  if (happened.empty()) return;
+  out += "Happened\n";
+  for (const auto& line : happened) out += "  " + line + "\n";
+}
+
+// Each shown text as "ROOT  text", in screen order.
+std::vector<std::string> textLines(const Screen& screen) {
+  std::vector<std::string> lines;
+  for (const auto& section : screen.sections)
+    for (const auto& line : section.lines) lines.push_back(section.root + "  " + line);
+  return lines;
+}
+
+// The lines of `from` that `other` lacks, counting repeats: a text shown twice and then once went once.
+std::vector<std::string> missingFrom(const std::vector<std::string>& from, std::vector<std::string> other) {
+  std::vector<std::string> missing;
+  for (const auto& line : from) {
+    const auto at = std::find(other.begin(), other.end(), line);
+    if (at == other.end()) missing.push_back(line);
+    else other.erase(at);
+  }
+  return missing;
+}
+
+}  // namespace
+
 std::string ScreenPrinter::Render(const Screen& screen, const std::vector<std::string>& happened) {
-  char header[256];
-  std::snprintf(header, sizeof header, "=== %s  t=%.2fs ===\n", screen.scene.c_str(), screen.time);
-  std::string out = header;
+  std::string out = header(screen);
   if (!screen.hasCanvas) out += "(no canvas)\n";
   else if (screen.sections.empty()) out += "(nothing shown)\n";
   for (const auto& section : screen.sections) {
@@ -175,10 +238,7 @@ std::string ScreenPrinter::Render(const Screen& screen, const std::vector<std::s
   out += screen.inputOff ? "Actions (UI input is off)\n" : "Actions\n";
   bool usable = false;
   for (const auto& a : screen.actions) {
-    std::string line = "  " + (a.number > 0 ? std::to_string(a.number) : std::string("-")) + "  " + a.kind;
-    if (!a.description.empty()) line += " " + a.description;
-    if (!a.reason.empty()) line += " (" + a.reason + ")";
-    out += line + "  " + a.path + "\n";
+    out += "  " + actionLine(a) + "\n";
     usable = usable || a.number > 0;
   }
   // A newcomer facing a screen with nothing to press learns what moves the game on.
@@ -186,11 +246,52 @@ std::string ScreenPrinter::Render(const Screen& screen, const std::vector<std::s
     out += "  (a movie is playing: tap ends it, wait SECONDS lets it run)\n";
   else if (!usable)
     out += "  (nothing to press: wait SECONDS lets time pass, tap taps anywhere, help lists the commands)\n";
-  if (!happened.empty()) {
-    out += "Happened\n";
-    for (const auto& line : happened) out += "  " + line + "\n";
-  }
+  renderHappened(happened, out);
   return out;
+}
+
+std::string ScreenPrinter::RenderChanges(const Screen& before, const Screen& after,
+                                         const std::vector<std::string>& happened) {
+  std::string out = header(after);
+  const auto beforeTexts = textLines(before), afterTexts = textLines(after);
+  std::string texts;
+  for (const auto& line : missingFrom(beforeTexts, afterTexts)) texts += "  - " + line + "\n";
+  for (const auto& line : missingFrom(afterTexts, beforeTexts)) texts += "  + " + line + "\n";
+  if (!texts.empty()) out += "Texts\n" + texts;
+
+  // An action is the same while it is the same object; it changed when its number or what it says did.
+  auto sameObject = [](const ScreenAction& a, const ScreenAction& b) {
+    return a.object.Get() != nullptr ? a.object.Get() == b.object.Get() : a.path == b.path;
+  };
+  std::string actions;
+  for (const auto& was : before.actions)
+    if (std::none_of(after.actions.begin(), after.actions.end(), [&](const auto& a) { return sameObject(was, a); }))
+      actions += "  went     " + actionLine(was) + "\n";
+  for (const auto& now : after.actions) {
+    const auto was = std::find_if(before.actions.begin(), before.actions.end(),
+                                  [&](const auto& a) { return sameObject(now, a); });
+    if (was == before.actions.end()) actions += "  new      " + actionLine(now) + "\n";
+    else if (actionLine(*was) != actionLine(now)) actions += "  changed  " + actionLine(now) + "\n";
+  }
+  if (before.inputOff != after.inputOff) out += after.inputOff ? "(UI input is off)\n" : "(UI input is on again)\n";
+  if (!actions.empty()) out += "Actions\n" + actions;
+  if (texts.empty() && actions.empty()) out += "(nothing changed on the screen; screen prints it whole)\n";
+  if (!after.movie.empty() && after.movie != before.movie)
+    out += "  (a movie is playing: tap ends it, wait SECONDS lets it run)\n";
+  renderHappened(happened, out);
+  return out;
+}
+
+std::vector<std::string> ScreenPrinter::Fold(const std::vector<std::string>& happened) {
+  std::vector<std::pair<std::string, int>> counted;
+  for (const auto& line : happened) {
+    const auto at = std::find_if(counted.begin(), counted.end(), [&](const auto& c) { return c.first == line; });
+    if (at == counted.end()) counted.emplace_back(line, 1);
+    else ++at->second;
+  }
+  std::vector<std::string> folded;
+  for (const auto& [line, count] : counted) folded.push_back(count > 1 ? line + " x" + std::to_string(count) : line);
+  return folded;
 }
 
 }  // namespace tolvex

@@ -28,6 +28,15 @@ class ScreenPrinter {
  public:
   static Screen Capture(const engine::Engine& engine);
   static std::string Render(const Screen& screen, const std::vector<std::string>& happened);
+  // What changed from `before` to `after`, for a person at a terminal:
+  //   === SCENE  t=SECONDS ===
+  //   Texts                         texts that went ("- ROOT  text") and came ("+ ROOT  text"); a changed text both
+  //   Actions                       "went", "new" or "changed" (its number or what it says), then the action line
+  //   Happened
+  // "(nothing changed on the screen; ...)" when neither texts nor actions did.
+  static std::string RenderChanges(const Screen& before, const Screen& after, const std::vector<std::string>& happened);
+  // The journal lines with each repeat folded into its first: "sound: Wheel_Spin_Loop x12".
+  static std::vector<std::string> Fold(const std::vector<std::string>& happened);
 };
 
 }  // namespace tolvex

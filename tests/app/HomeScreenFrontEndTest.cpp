@@ -23,10 +23,13 @@ std::size_t count(const std::string& text, const std::string& part) {
   return n;
 }
 
-// The offline game started in the main-menu scene.
+// The offline game started in the main-menu scene, past the home screen's first visit.
 class HomeScreenFrontEndTest : public apptest::OfflineGame {
  protected:
-  void SetUp() override { start("MainMenu"); }
+  void SetUp() override {
+    start("MainMenu");
+    getThroughTheFirstVisit();
+  }
 };
 
 // The home page's strip shows its seven cards (the offline record has five clients); a touch here sets
@@ -41,7 +44,7 @@ TEST_F(HomeScreenFrontEndTest, TheStripsCardsAreActionsAndAFlightOfBillsShowsOnT
     tolvex::MoneySpawner::SpawnMoney(*title, *cash, 1000, 0.15f, 15.0f, true);
     return true;
   };
-  const std::string out = play("wait 3\ntap\nwait 0.3\nwait 3.5\n", fly);
+  const std::string out = withoutPlaces(play("wait 3\ntap\nwait 0.3\nwait 3.5\n", fly));
   const std::string home = after(out, "wait 3");
   const std::string card = "  Canvas/mainmenupage/Panel_BtmInfo/ScrollRect_BtmInfo/Content/Panel_Client/";
   EXPECT_EQ(count(home, "button \"GO\"" + card + "Panel_IFC/Button_Action"), 1u) << out;
@@ -55,7 +58,8 @@ TEST_F(HomeScreenFrontEndTest, TheStripsCardsAreActionsAndAFlightOfBillsShowsOnT
   EXPECT_EQ(count(landed, "(particles GlowParticle)"), 1u) << "the glow stays after the first bill's arrival";
 }
 
-// The store's free video: the ad plays and closes in the journal, the bonus popup announces 1 FC, and OK pays it.
+// The store's free video: the ad plays and closes in the journal, the bonus popup announces 1 FC beneath the store,
+// and once the store is closed OK pays it.
 TEST_F(HomeScreenFrontEndTest, TheStoresFreeVideoPlaysAndItsFCArrive) {
   uint64_t fcBefore = 0;
   bool opened = false;
@@ -69,7 +73,9 @@ TEST_F(HomeScreenFrontEndTest, TheStoresFreeVideoPlaysAndItsFCArrive) {
   };
   const std::string video = "Canvas/storepopup/ContainerParent/ButtonsContainer/Button_Buy_0/Button_Buy";
   const std::string out = play(
-      "wait 3\ntap\ntap " + video + "\nwait 0.5\ntap Canvas/bonusitempopup/Panel_Container/Button_OK\n", openStore);
+      "wait 3\ntap\ntap " + video + "\nwait 0.5\ntap Canvas/storepopup/Button_Close\n"
+      "tap Canvas/bonusitempopup/Panel_Container/Button_OK\n",
+      openStore);
   const std::string store = after(out, "tap");
   EXPECT_NE(store.find("button \"WATCH VIDEO\"  " + video), std::string::npos) << out;
   EXPECT_NE(store.find("button \"$ .99\""), std::string::npos) << "the store reports no prices: the defaults show";
@@ -77,6 +83,8 @@ TEST_F(HomeScreenFrontEndTest, TheStoresFreeVideoPlaysAndItsFCArrive) {
   EXPECT_NE(watched.find("Happened\n  ad: rewarded 00000000000000b2 shown\n"), std::string::npos) << out;
   EXPECT_NE(watched.find("Happened\n  ad: closed\n"), std::string::npos) << out;
   EXPECT_NE(watched.find("bonusitempopup\n  YOU EARNED\n  1\n  FC\n"), std::string::npos) << out;
+  EXPECT_EQ(after(out, "wait 0.5").find("Canvas/bonusitempopup/Panel_Container/Button_OK"), std::string::npos)
+      << "the store stands over the bonus popup: " << out;
   const std::string paid = after(out, "tap Canvas/bonusitempopup/Panel_Container/Button_OK");
   EXPECT_EQ(paid.find("\nbonusitempopup\n"), std::string::npos) << out;
   EXPECT_EQ(tolvex::MM::PlayerManager().Player()->fc, fcBefore + 1);
@@ -107,17 +115,17 @@ TEST_F(HomeScreenFrontEndTest, AScriptCollectsCommissionReopensAnAccountAndRefil
     }
     return true;
   };
-  const std::string dollar = "tap 2";
+  const std::string dollar = "tap 4";
   const std::string openNow = "tap 3";
   const std::string reopen = "tap Canvas/clientmessagepopup/Panel_AccountClosed/Button_InstantReopen";
   const std::string pay = "tap Canvas/instantreopenpopup/Panel_Center/Button_Refill";
   const std::string refill = "tap Canvas/vialrefillpopup/Panel_Center/Button_InstantRefill";
-  const std::string out = play("wait 3\ntap\nwait 1\n" + dollar + "\ntap\nwait 1\n" + openNow + "\n" + reopen + "\n" +
-                                   pay + "\ntap\nwait 1\n" + refill + "\n" + pay + "\n",
-                               steps);
+  const std::string out = withoutPlaces(play("wait 3\ntap\nwait 1\n" + dollar + "\ntap\nwait 1\n" + openNow + "\n" +
+                                                 reopen + "\n" + pay + "\ntap\nwait 1\n" + refill + "\n" + pay + "\n",
+                                             steps));
   const std::shared_ptr<tolvex::Player> player = tolvex::MM::PlayerManager().Player();
   const std::string strip = "Canvas/mainmenupage/Panel_BtmInfo/ScrollRect_BtmInfo/Content/Panel_Client/";
-  EXPECT_NE(out.find("2  tap  " + strip + "Panel_Client/Panel_Opened/Image_Dolar\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("4  tap Dolar  " + strip + "Panel_Client/Panel_Opened/Image_Dolar\n"), std::string::npos) << out;
   EXPECT_EQ(player->tolvexCash, cash + 40);
   EXPECT_EQ(count(after(out, dollar), "Image_Dolar"), 0u) << out;
 
@@ -138,7 +146,7 @@ TEST_F(HomeScreenFrontEndTest, AScriptCollectsCommissionReopensAnAccountAndRefil
 
 // The inbox as the front-end shows it (the home page's messages button is not built yet, so a touch opens
 // it): the first client's bonus e-mail and the contest result of the new record, both unread. OPEN shows
-// the bonus and its client's message; the home button goes back home.
+// the bonus and its client's message; once that is closed, the home button goes back home.
 TEST_F(HomeScreenFrontEndTest, TheInboxOpensABonusEmailAndGoesBackHome) {
   bool opened = false;
   const auto openInbox = [&opened] {
@@ -147,7 +155,10 @@ TEST_F(HomeScreenFrontEndTest, TheInboxOpensABonusEmailAndGoesBackHome) {
     tolvex::MM::UIManager().ShowPage(tolvex::Enumerators::UIElementEnum::PAGE_MESSAGES);
     return true;
   };
-  const std::string out = play("wait 3\ntap\ntap 1\ntap Canvas/messagespage/Panel_HomeButton/Button_Home\n", openInbox);
+  const std::string out = play(
+      "wait 3\ntap\ntap 1\ntap Canvas/clientmessagepopup/Message_Container/Button_Close\n"
+      "tap Canvas/messagespage/Panel_HomeButton/Button_Home\n",
+      openInbox);
   const std::string inbox = after(out, "tap");
   EXPECT_NE(inbox.find("\nmessagespage\n  INBOX\n  2 NEW\n"), std::string::npos) << out;
   EXPECT_NE(inbox.find("  I have a bonus for you!\n  OPEN\n  [mail_system_happy]\n  RESULTS\n  OPEN\n"),

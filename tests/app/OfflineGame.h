@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -79,6 +80,28 @@ class OfflineGame : public ::testing::Test {
     EXPECT_EQ(frontEnd.Run(in, out, err), 0) << err.str();
     return out.str();
   }
+  // The home screen's first visit from the main-menu scene, got through as a player does once it shows (3 s in):
+  // the new season's popup closed, the two hints read on, the gift of FC collected (it stands over the help popup)
+  // and the help popup told not to come again and closed. Until then nothing beneath them can be pressed.
+  void getThroughTheFirstVisit() {
+    run(3);
+    tapAsDrawn("Canvas/nextseasonpopup/Panel_Center/Button_OK");
+    for (int hint = 0; hint < 2; ++hint) {
+      run(1);
+      engine::UIInput::TapEmpty();
+    }
+    run(1);
+    tapAsDrawn("Canvas/freefcpopup/Panel_Center/Button_Collect");
+    tapAsDrawn("Canvas/tutorpopup/Panel_Tutor/Panel_View/Toggle_DontShowAgain");
+    tapAsDrawn("Canvas/tutorpopup/Panel_Tutor/Panel_View/Button_Close");
+    run(0.5);
+  }
+  // A touch where the object at `path` is drawn, as the player's touches land.
+  static void tapAsDrawn(const std::string& path) {
+    engine::GameObject* object = at(path);
+    ASSERT_NE(object, nullptr) << path;
+    EXPECT_EQ(engine::UIInput::Tap(*object, engine::TouchAim::AsDrawn), engine::UIInputResult::Delivered) << path;
+  }
   // The screen printed after `command` (its first occurrence at or after `from`).
   static std::string after(const std::string& out, const std::string& command, std::size_t from = 0) {
     const std::size_t at = out.find("> " + command + "\n", from);
@@ -87,6 +110,11 @@ class OfflineGame : public ::testing::Test {
     return out.substr(at, next == std::string::npos ? std::string::npos : next - at);
   }
   static engine::GameObject* at(const std::string& path) { return engine::FindObjectByPath(path); }
+  // The text with the places of same-named copies taken out of its paths ("Panel_Client[3]/" as "Panel_Client/"):
+  // where a recycling strip has moved its cards is not what a test of the cards checks.
+  static std::string withoutPlaces(const std::string& text) {
+    return std::regex_replace(text, std::regex("\\[[0-9]+\\]/"), "/");
+  }
   static std::string text(const std::string& path) {
     engine::GameObject* object = at(path);
     const engine::Text* widget = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;

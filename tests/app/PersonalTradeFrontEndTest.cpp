@@ -270,16 +270,19 @@ TEST_F(PersonalTradeFrontEndTest, StockTileShowsSharesPriceAndChangeInTheirColou
 }
 
 // Main menu, the chooser (counting down to the contest's end), the personal-trade page with its eleven tiles and
-// the news, and a tap on a tile, which opens the buy-or-sell chooser for that stock.
+// the news once its next-item offer is closed, and a tap on a tile, which opens the buy-or-sell chooser for that
+// stock.
 TEST_F(PersonalTradeFrontEndTest, FromTheMainMenuThroughTheChooserToATileThatOpensTheBuySellChooser) {
   start("MainMenu");
-  const std::string out = play("wait 3\ntap " + kHome + "\ntap " + kChooser + "Button_TradeMy\nwait 3\n" +
-                               "tap Canvas/personaltradepage/Panel_Stocks/Panel_Stock_7\n");
+  getThroughTheFirstVisit();
+  const std::string offer = "tap Canvas/niceinvestingpopup/Button_Close";
+  const std::string out = play("wait 3\ntap " + kHome + "\ntap " + kChooser + "Button_TradeMy\nwait 3\n" + offer +
+                               "\ntap Canvas/personaltradepage/Panel_Stocks/Panel_Stock_7\n");
   const std::string chooser = after(out, "tap " + kHome);
   EXPECT_NE(chooser.find("tradestockspopup\n  HOW DO YOU WANT TO TRADE?\n  INVEST IN THE CONTEST\n  6 d 23 h 59 m\n"),
             std::string::npos)
       << out;
-  const std::string shown = after(out, "tap Canvas/personaltradepage/Panel_Stocks/Panel_Stock_7");
+  const std::string shown = after(out, offer);
   EXPECT_NE(shown.find("=== PersonalTrade "), std::string::npos) << out;
   for (int n = 0; n <= 10; ++n)
     EXPECT_NE(shown.find("button \"SHARES\"  Canvas/personaltradepage/Panel_Stocks/Panel_Stock_" + std::to_string(n) +
@@ -288,7 +291,8 @@ TEST_F(PersonalTradeFrontEndTest, FromTheMainMenuThroughTheChooserToATileThatOpe
         << n;
   EXPECT_NE(shown.find("  [logo_oil]\n  SHARES\n  0\n"), std::string::npos) << "stock 7's tile";
   EXPECT_NE(shown.find("  NEWS BREAKING IN\n"), std::string::npos) << "the pending news row";
-  EXPECT_NE(shown.find("personaltradebuysellpopup\n"), std::string::npos) << out;
+  const std::string tapped = after(out, "tap Canvas/personaltradepage/Panel_Stocks/Panel_Stock_7");
+  EXPECT_NE(tapped.find("personaltradebuysellpopup\n"), std::string::npos) << out;
   EXPECT_EQ(market().CachBuySellStockNum(), 7);
   ASSERT_NE(market().CachStockPanel(), nullptr);
   EXPECT_EQ(market().CachStockPanel()->Num(), 7);
@@ -487,7 +491,9 @@ TEST_F(PersonalTradeFrontEndTest, AScriptBuysTenSharesAndSellsThemAgain) {
   hold(0, 8.0f, 0.0f);
   const std::string step = "tap Canvas/personaltradenextbuysellpopup/Panel_ClientBuySell/Panel_ButtonBuySell/Button_BuySell";
   const std::string close = "tap Canvas/personaltradeconfirmpopup/Panel_ClientBuySellLast/Button_BuySell";
+  // The next-item offer that greets the page stands over it until it is closed.
   const std::string out = play(
+      "tap Canvas/niceinvestingpopup/Button_Close\n"
       "tap Canvas/personaltradepage/Panel_Stocks/Panel_Stock_0\n"
       "tap Canvas/personaltradebuysellpopup/Panel_ClientBuySell/Button_Buy\n"
       "slide Canvas/personaltradebuypopup/Panel_Buy/Slider 10\n"

@@ -6,9 +6,16 @@
 #include <memory>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "AppRunner.h"
+#include "CommandInput.h"
+#include "CommandParsing.h"
 #include "DataDirectory.h"
+#include "ScreenPrinter.h"
 #include "TextFrontEnd.h"
+#include "TimedInput.h"
+#include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -135,12 +142,23 @@ TEST_F(FrontEndSceneTest, NumbersReachTheRightCopyAndJournalLinesShowOnce) {
   row->GetComponent<Chime>()->SetName("first");
   engine::GameObject::Instantiate(*row, row->Parent())->GetComponent<Chime>()->SetName("second");  // one path, two rows
   const std::string out = play("tap 2\nscreen\n");
-  EXPECT_NE(out.find("  1  button  Canvas/List/Row\n  2  button  Canvas/List/Row\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("  1  button Row  Canvas/List/Row\n  2  button Row  Canvas/List/Row[2]\n"), std::string::npos) << out;
   const auto happened = out.find("Happened\n  sound: chime second\n");
   EXPECT_NE(happened, std::string::npos) << out;
   EXPECT_EQ(out.find("Happened", happened + 1), std::string::npos) << "each line is shown once";
   EXPECT_EQ(engine::PlatformJournal::All().size(), 1u);
   EXPECT_EQ(out.find("(nothing to press"), std::string::npos) << "a screen with a control needs no hint";
+}
+
+TEST_F(FrontEndSceneTest, EveryCopyHasAPathOfItsOwn) {
+  engine::GameObject* row = engine::GameObject::Find("Canvas/List/Row");
+  row->GetComponent<Chime>()->SetName("first");
+  for (const char* name : {"second", "third"})
+    engine::GameObject::Instantiate(*row, row->Parent())->GetComponent<Chime>()->SetName(name);
+  const std::string out = play("tap Canvas/List/Row[3]\ntap Canvas/List/Row[2]\ntap Canvas/List/Row\ntap Canvas/List/Row[4]\n");
+  EXPECT_EQ(engine::PlatformJournal::All(),
+            (std::vector<std::string>{"sound: chime third", "sound: chime second", "sound: chime first"}));
+  EXPECT_NE(out.find("no such object: Canvas/List/Row[4]\n"), std::string::npos) << out;
 }
 
 TEST_F(FrontEndSceneTest, AScreenWithNothingToPressSaysWhatMovesTheGameOn) {
@@ -159,6 +177,126 @@ TEST_F(FrontEndSceneTest, TapHookTakesTheTouchBeforeTheUI) {
   const std::string out = play("tap 1\ntap 1\n", options);
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(engine::PlatformJournal::All(), std::vector<std::string>{"sound: chime "}) << out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrontEndSceneTest, ATapNumberMeansTheScreenLastPrinted) {
+  std::ostringstream out, err;
+  tolvex::TextFrontEnd frontEnd(*eng, {});
+  frontEnd.Begin(out);
+  EXPECT_NE(out.str().find("  1  button Row  Canvas/List/Row\n"), std::string::npos) << out.str();
+  // The screen moves on after it was printed: a new row comes in front, so the old one is now number 2.
+  engine::GameObject* row = engine::GameObject::Find("Canvas/List/Row");
+  row->GetComponent<Chime>()->SetName("old");
+  engine::GameObject* added = engine::GameObject::Instantiate(*row, row->Parent());
+  added->GetComponent<Chime>()->SetName("new");
+  added->SetSiblingIndex(0);
+  EXPECT_TRUE(frontEnd.Line("tap 1", out, err));
+  EXPECT_EQ(engine::PlatformJournal::All(), std::vector<std::string>{"sound: chime old"});
+  // What the player read as 1 is now 2; once it is gone, its number taps nothing.
+  row->SetActive(false);
+  std::ostringstream gone;
+  EXPECT_TRUE(frontEnd.Line("tap 2", gone, err));
+  EXPECT_EQ(gone.str(), "> tap 2\naction 2 is no longer shown: Canvas/List/Row[2]\n");
+  EXPECT_EQ(engine::PlatformJournal::All().size(), 1u);
+  frontEnd.End(out);
+}
+
+TEST_F(FrontEndSceneTest, OnlyTheChangesAreShownWhereAskedAndRepeatsFold) {
+  tolvex::FrontEndOptions options;
+  options.changesOnly = true;
+  std::ostringstream out, err;
+  tolvex::TextFrontEnd frontEnd(*eng, options);
+  frontEnd.Begin(out);
+  EXPECT_NE(out.str().find("Actions\n  1  button Row  Canvas/List/Row\n"), std::string::npos) << out.str();
+  for (const char* line : {"tap 1", "screen"}) {
+    std::ostringstream shown;
+    frontEnd.Line(line, shown, err);
+    out << "|" << shown.str();
+  }
+  engine::GameObject::Find("Canvas/List/Row")->SetActive(false);
+  std::ostringstream went;
+  frontEnd.Line("wait 0", went, err);
+  frontEnd.End(out);
+  const std::string text = out.str();
+  EXPECT_NE(text.find("|> tap 1\n=== Rows  t=1.00s ===\n(nothing changed on the screen; screen prints it whole)\n"
+                      "Happened\n  sound: chime \n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("|> screen\n=== Rows  t=1.00s ===\nList\nActions\n  1  button Row"), std::string::npos) << text;
+  EXPECT_NE(went.str().find("Actions\n  went     1  button Row  Canvas/List/Row\n"), std::string::npos) << went.str();
+
+  EXPECT_EQ(tolvex::ScreenPrinter::Fold({"sound: spin", "sound: spin", "video: x", "sound: spin"}),
+            (std::vector<std::string>{"sound: spin x3", "video: x"}));
+}
+
+TEST_F(FrontEndSceneTest, WhileWaitingForACommandTheGameRunsFrameByFrame) {
+  std::ostringstream out, err;
+  tolvex::TextFrontEnd frontEnd(*eng, {});
+  frontEnd.Begin(out);
+  const int framesBefore = eng->Time().frameCount;
+  const double before = eng->Time().unscaledTime;
+  apptest::TimedInput input(*eng, {{45, "tap 1"}});
+  std::string line;
+  ASSERT_TRUE(frontEnd.NextLine(input, line));
+  EXPECT_EQ(line, "tap 1");
+  EXPECT_NEAR(eng->Time().unscaledTime - before, 45, 1.0 / 60);
+  // One frame for each sixtieth of a second the player thought, none in a burst at the end.
+  EXPECT_NEAR(eng->Time().frameCount - framesBefore, 45 * 60, 1);
+  EXPECT_FALSE(frontEnd.NextLine(input, line)) << "the end of the input";
+  frontEnd.End(out);
+}
+
+TEST(TextFrontEnd, CommandsFromAPipeArriveAsTheyComeWhileFramesRun) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  engine::VirtualClock clock;
+  tolvex::DescriptorInput input(fds[0], clock);
+  std::string line;
+  EXPECT_EQ(input.Next(0, line), tolvex::CommandInput::Got::Nothing) << "nothing typed yet";
+  ASSERT_EQ(write(fds[1], "tap 1\nwai", 9), 9);
+  EXPECT_EQ(input.Next(0, line), tolvex::CommandInput::Got::Line);
+  EXPECT_EQ(line, "tap 1");
+  EXPECT_EQ(input.Next(0, line), tolvex::CommandInput::Got::Nothing) << "half a line";
+  ASSERT_EQ(write(fds[1], "t 1", 3), 3);
+  close(fds[1]);
+  // The rest comes in one read and the end of the input in the next.
+  EXPECT_EQ(input.Next(0, line), tolvex::CommandInput::Got::Nothing);
+  EXPECT_EQ(input.Next(0, line), tolvex::CommandInput::Got::Line) << "a last line without a line break";
+  EXPECT_EQ(line, "wait 1");
+  EXPECT_EQ(input.Next(0, line), tolvex::CommandInput::Got::End);
+  close(fds[0]);
+}
+
+TEST(TextFrontEnd, TypedControlCharactersNeverReachTheGameNorTheTerminal) {
+  const RunResult run = runDemo("type 6 \"\x1b[31mAl\x07i\tce\x1b]0;title\x07\"\n"
+                                "tap 0\ntap -1\ntap 123456789012345678901234567890\ntap 999\n"
+                                "jump\x1b[2J\x1b" "c\x7f\n");
+  EXPECT_NE(run.out.find("input \"Ali ce\"  Canvas/MenuPage/InputField_Name"), std::string::npos) << run.out;
+  for (const char* refusal : {"no action 0\n", "no action -1\n", "no action 123456789012345678901234567890\n",
+                              "no action 999\n"})
+    EXPECT_NE(run.out.find(refusal), std::string::npos) << refusal << run.out;
+  EXPECT_EQ(run.err, "line 6: unknown command 'jump' (commands: tap, type, slide, toggle, back, wait, screen, help, quit)\n");
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(run.out.find('\x07'), std::string::npos);
+}
+
+TEST(TextFrontEnd, ControlCharactersAreDroppedFromTypedText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Ann", "Ann"},
+      {"\x1b[1;31mAnn\x1b[0m", "Ann"},  // colour codes
+      {"A\x1b[Dnn", "Ann"},             // an arrow key
+      {"\x1b]0;x\x07" "Ann", "Ann"},    // a window title
+      {"A\x1bOnn", "Ann"},              // ESC and the character after it
+      {"A\rn\bn\x7f", "Ann"},
+      {"A\tB", "A B"},
+      {"Zo\xc3\xab \xc2\x9b" "1m", "Zo\xc3\xab 1m"},  // UTF-8 kept, a C1 control dropped
+      {"tail\x1b[", "tail"},
+  };
+  for (const auto& [typed, clean] : cases) EXPECT_EQ(tolvex::WithoutControlCharacters(typed), clean) << typed;
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 
 namespace {
 
-// The offline game from the main menu, played by the text front-end with taps alone.
+// The offline game from the main menu past the home screen's first visit, played by the text front-end with taps
+// alone.
 class TradeWheelFrontEndTest : public apptest::OfflineGame {
  protected:
-  void SetUp() override { start("MainMenu"); }
+  void SetUp() override {
+    start("MainMenu");
+    getThroughTheFirstVisit();
+  }
 };
 
 // A client spin as a player reaches it: the first client's card leads to the inbox while his bonus e-mail waits,
@@ -81,6 +85,31 @@ TEST_F(TradeWheelFrontEndTest, AContestSpinFromTheMainMenuByTapsAlone) {
   const std::size_t spins = result.find("SPINS\n  REMAINING\n  4\n  $");
   ASSERT_NE(spins, std::string::npos) << result;
   EXPECT_EQ(result.find("SPINS\n  REMAINING\n  4\n  $100, 000\n"), std::string::npos) << "the cash moved: " << result;
+}
+
+// The whole contest cash staked: the careful popup stands over the wheel, so INVEST is not among the actions, a
+// tap where it lies lands on the popup's dimmed background (which closes it) and the wheel does not spin.
+TEST_F(TradeWheelFrontEndTest, InvestCannotBePressedUnderTheCarefulPopup) {
+  const std::string page = "Canvas/tradewheelpage/";
+  const std::string invest = "tap " + page + "InvestButtonParent/Button_Invest";
+  const std::string buy = "tap " + page + "Panel_ClientInvestment/Panel_Buy/Button_Buy";
+  const std::string out = play("wait 3\ntap 2\nwait 2.5\ntap Canvas/niceinvestingpopup/Button_Close\ntap " + page +
+                               "Panel_Logo0/Panel_Logo\nslide " + page + "Panel_ClientInvestment/Panel_Buy/Slider 200000\n" +
+                               buy + "\n" + invest + "\nwait 6\n");
+  const std::string careful = after(out, buy);
+  ASSERT_NE(careful.find("YOU ARE ABOUT TO INVEST ALMOST ALL THE MONEY."), std::string::npos) << out;
+  EXPECT_EQ(careful.find("InvestButtonParent/Button_Invest"), std::string::npos) << "INVEST is no action: " << careful;
+  EXPECT_NE(careful.find("button \"Got it\"  Canvas/investingallpopup/Button_GotIt"), std::string::npos) << careful;
+
+  const std::string tapped = after(out, invest);
+  EXPECT_NE(tapped.find(page + "InvestButtonParent/Button_Invest: covered by Canvas/investingallpopup/Image_BackFade\n"),
+            std::string::npos)
+      << tapped;
+  EXPECT_EQ(tapped.find("CAREFUL!"), std::string::npos) << "the tap on the dimmed background closed the popup";
+  const std::string after6 = after(out, "wait 6");
+  EXPECT_EQ((tapped + after6).find("WHEEL SPINNING"), std::string::npos) << out;
+  EXPECT_EQ((tapped + after6).find("sound: Release_and_Spin_Start"), std::string::npos) << out;
+  EXPECT_NE(after6.find("SPINS\n  REMAINING\n  5\n"), std::string::npos) << "no contest spin was spent: " << after6;
 }
 
 }  // namespace

@@ -12,14 +12,19 @@
 #include <utility>
 #include <vector>
 
+#include <enet/enet.h>
+
+#include "ActionPath.h"
 #include "AppRunner.h"
 #include "app/DataDirectory.h"
+#include "app/TimedInput.h"
 #include "core/INetworkManager.h"
 #include "core/IPlayerManager.h"
 #include "core/MM.h"
 #include "core/TextSeparators.h"
 #include "engine/Engine.h"
 #include "engine/FakeHttpClient.h"
+#include "engine/GameObject.h"
 #include "net/NetworkManager.h"
 #include "player/Parser.h"
 #include "player/Player.h"
@@ -44,6 +49,11 @@ namespace {
 //   capture NAME REGEX  REGEX's first group (or its whole match) in what the last command printed becomes ${NAME},
 //                       written in the lines after it
 //   include FILE        plays the lines of FILE of tests/tours/ in its place
+//   tap-if-shown PATH   taps PATH as "tap PATH" does if it is shown, else does nothing (what was printed stays): for a
+//                       popup the game shows only at times, such as a bonus the server placed at random on the wheel
+//   pause SECONDS       the player thinks that long before the next command, at a terminal on the wall clock: the
+//                       front-end waits for the command as it does there, on a fake clock that the link's clock
+//                       and the server live through too
 // A touch of an object that does not reach it fails the tour.
 // Online, both ends are pumped until the link is idle before every frame, so the game runs on virtual time and
 // the tour waits for nothing on the wall clock.
@@ -99,6 +109,8 @@ class Tour {
       return true;
     }
     if (starts(line, "capture ", rest)) return capture(rest);
+    if (starts(line, "pause ", rest)) return pause(rest);
+    if (starts(line, "tap-if-shown ", rest)) return tapIfShown(rest);
     if (starts(line, "expect-not ", rest)) {
       EXPECT_EQ(_printed.find(unescape(rest)), std::string::npos) << where() << ": printed\n" << _printed;
       return true;
@@ -208,6 +220,33 @@ class Tour {
     _online = false;
   }
 
+  bool pause(const std::string& text) {
+    double seconds = 0;
+    if (!(std::istringstream(text) >> seconds) || seconds <= 0) {
+      ADD_FAILURE() << where() << ": pause needs seconds";
+      return false;
+    }
+    if (!_session || _session->Engine().HasQuit()) {
+      ADD_FAILURE() << where() << ": a pause while no game runs (launch first)";
+      return false;
+    }
+    // The link's clock moves with the fake one (ENet's peers time out on it), and the server, a process of its own
+    // on a phone's network, goes on answering the link meanwhile.
+    apptest::TimedInput input(_session->Engine(), {{seconds, ""}}, [this](double passed) {
+      _linkMilliseconds += passed * 1000;
+      const auto whole = static_cast<enet_uint32>(_linkMilliseconds);
+      _linkMilliseconds -= whole;
+      enet_time_set(enet_time_get() + whole);
+      if (_server) _server->Poll();
+    });
+    std::string typed;
+    if (!_session->FrontEnd().NextLine(input, typed)) {
+      ADD_FAILURE() << where() << ": the game ended during the pause";
+      return false;
+    }
+    return true;
+  }
+
   // ${NAME} in `written` becomes what `capture NAME` took.
   bool substitute(const std::string& written, std::string& line) const {
     line.clear();
@@ -225,6 +264,12 @@ class Tour {
     }
     line += written.substr(from);
     return true;
+  }
+
+  bool tapIfShown(const std::string& path) {
+    const engine::GameObject* object = _session ? tolvex::FindByActionPath(path) : nullptr;
+    if (object == nullptr || object->IsDestroyed() || !object->ActiveInHierarchy()) return true;
+    return step("tap " + path);
   }
 
   bool capture(const std::string& text) {
@@ -284,7 +329,8 @@ class Tour {
   }
 
   testsupport::TestServer& server() {
-    if (!_server) _server = std::make_unique<testsupport::TestServer>();
+    // New players' wheel bonuses are drawn from a fixed seed, so that a tour's spins play the same every run.
+    if (!_server) _server = std::make_unique<testsupport::TestServer>("settings:\n  players: {seed: 1}\n");
     return *_server;
   }
 
@@ -321,6 +367,7 @@ class Tour {
   // The game's time at the last frame, which the server's fixed clock has been moved to.
   double _gameTime = 0;
   std::string _printed;
+  double _linkMilliseconds = 0;  // of a pause, not yet passed on to the link's clock
 };
 
 // The README's tour shows the first screens of the offline first run as the game prints them.
@@ -353,5 +400,6 @@ TEST(Tours, OfflineDay) { Tour("offline-day.tour").Play(); }
 TEST(Tours, DeviceTransfer) { Tour("device-transfer.tour").Play(); }
 TEST(Tours, OnlineDay) { Tour("online-day.tour").Play(); }
 TEST(Tours, OnlineContestAndIFC) { Tour("online-contest-and-ifc.tour").Play(); }
+TEST(Tours, OnlineThinking) { Tour("online-thinking.tour").Play(); }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/platform/WorldRect.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -64,6 +65,77 @@ PointerEventData eventAt(Vector2 position, GameObject* target) {
   return data;
 }
 
+bool unsized(const GameObject& object) {
+  const Vector2 size = object.transform().sizeDelta;
+  return size.x == 0 && size.y == 0;
+}
+
+bool atCentre(const GameObject& object) {
+  const Transform& t = object.transform();
+  return t.localPosition.x == 0 && t.localPosition.y == 0 && t.anchoredPosition.x == 0 && t.anchoredPosition.y == 0;
+}
+
+bool takesTouches(const GameObject& object) {
+  const Image* image = object.GetComponent<Image>();
+  return image != nullptr && image->Enabled() && object.ActiveInHierarchy() && !object.IsDestroyed() &&
+         CanvasGroup::ReceivesInput(object);
+}
+
+// A plain fill of colour, which the device stretches over what it backs; a picture keeps its own size.
+bool plainFill(const GameObject& object) {
+  const Image* image = object.GetComponent<Image>();
+  return image != nullptr && image->ShownSprite().empty();
+}
+
+// The layer's backdrop, if it has one: its first child that is a plain fill without a size at its centre, in a
+// layer without a size at the centre of the screen. Other images without a size are the layer's content the
+// layout does not place (a badge, a picture), which cannot be said to lie under any point.
+GameObject* backdropOf(GameObject& layer) {
+  if (!unsized(layer) || !atCentre(layer)) return nullptr;
+  for (const auto& child : layer.Children())
+    if (takesTouches(*child) && plainFill(*child) && unsized(*child) && atCentre(*child)) return child.get();
+  return nullptr;
+}
+
+// The last object of `layer`'s tree, in draw order, that takes a touch at `point`.
+GameObject* topmostIn(GameObject& layer, Vector2 point) {
+  GameObject* found = nullptr;
+  GameObject* backdrop = backdropOf(layer);
+  auto visit = [&](auto& self, GameObject& o) -> void {
+    if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
+    if (&o == backdrop || (takesTouches(o) && !unsized(o) && WorldRect::Of(o).Contains(point))) found = &o;
+    for (const auto& child : o.Children()) self(self, *child);
+  };
+  visit(visit, layer);
+  return found;
+}
+
+// A press at `at` on `object`: pointer down on the nearest that takes presses, up and click on the pressed one.
+void press(GameObject& object, Vector2 at) {
+  // Keep the objects alive while their components' handlers run.
+  auto keep = object.shared_from_this();
+  GameObject* down = handlerObject<IPointerDownHandler>(&object);
+  GameObject* pressed = pressObject(&object);
+  PointerEventData data = eventAt(at, down);
+  execute<IPointerDownHandler>(down, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  Ref<GameObject> pressedRef(pressed);
+  if (pressedRef) {
+    data.target = pressedRef.Get();
+    execute<IPointerUpHandler>(pressedRef.Get(), "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+  }
+  if (pressedRef && !object.IsDestroyed() && pressedRef.Get() == handlerObject<IPointerClickHandler>(&object)) {
+    data.clickCount = 1;
+    execute<IPointerClickHandler>(pressedRef.Get(), "OnPointerClick",
+                                  [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+  }
+}
+
+// A touch at `at` aimed at `object` that landed on what covers it: that is pressed, if it takes the press itself.
+void pressCover(const GameObject& object, Vector2 at) {
+  GameObject* cover = UIInput::CoverOf(object);
+  if (cover != nullptr && UIInput::Check(*cover) == UIInputResult::Delivered) press(*cover, at);
+}
+
 struct DragSession {
   bool active = false;
   Ref<GameObject> press, drag;
@@ -77,14 +149,15 @@ DragSession& session() {
 
 // A touch on a single control: counted as a press and release, then `act` if it may.
 template <class Control, class Act>
-UIInputResult touchControl(GameObject* object, Act act) {
+UIInputResult touchControl(GameObject* object, TouchAim aim, Act act) {
   if (object == nullptr) return UIInputResult::NoSuchObject;
   Control* control = object->GetComponent<Control>();
   if (control == nullptr) return UIInputResult::NoControl;
   const Vector2 at = UIInput::ScreenPosition(*object);
   Input::PressPointer(at);
   Input::ReleasePointer(at);
-  UIInputResult result = UIInput::Check(*object);
+  UIInputResult result = UIInput::Check(*object, aim);
+  if (result == UIInputResult::Covered) pressCover(*object, at);
   if (result == UIInputResult::Delivered && !control->IsInteractable()) result = UIInputResult::NotInteractable;
   if (result != UIInputResult::Delivered) return result;
   auto keep = object->shared_from_this();
@@ -104,9 +177,11 @@ Vector2 UIInput::ScreenPosition(const GameObject& object) {
   return MainCamera::WorldToScreenPoint(WorldRect::PivotOf(object));
 }
 
-UIInputResult UIInput::Check(const GameObject& object) {
+UIInputResult UIInput::Check(const GameObject& object, TouchAim aim) {
   if (!object.ActiveInHierarchy() || object.IsDestroyed()) return UIInputResult::NotShown;
   if (EventSystem::Current() == nullptr) return UIInputResult::InputOff;
+  // What is drawn over the object takes the touch before the object's own state is asked.
+  if (aim == TouchAim::AsDrawn && CoverOf(object) != nullptr) return UIInputResult::Covered;
   if (!CanvasGroup::ReceivesInput(object) || !CanvasGroup::AllowsInteraction(object))
     return UIInputResult::NotInteractable;
   if (GameObject* press = pressObject(const_cast<GameObject*>(&object)))
@@ -123,6 +198,7 @@ std::string_view UIInput::Describe(UIInputResult result) {
     case UIInputResult::InputOff: return "UI input is off";
     case UIInputResult::NotInteractable: return "not interactable";
     case UIInputResult::NoControl: return "no such control";
+    case UIInputResult::Covered: return "covered";
   }
   return "";
 }
@@ -132,30 +208,29 @@ UIInputResult UIInput::Tap(std::string_view path) {
   return object != nullptr ? Tap(*object) : UIInputResult::NoSuchObject;
 }
 
-UIInputResult UIInput::Tap(GameObject& object) {
+UIInputResult UIInput::Tap(GameObject& object, TouchAim aim) {
   const Vector2 at = ScreenPosition(object);
   Input::PressPointer(at);
   Input::ReleasePointer(at);
-  const UIInputResult result = Check(object);
+  const UIInputResult result = Check(object, aim);
+  if (result == UIInputResult::Covered) pressCover(object, at);
   if (result != UIInputResult::Delivered) return result;
-
-  // Keep the objects alive while their components' handlers run.
-  auto keep = object.shared_from_this();
-  GameObject* down = handlerObject<IPointerDownHandler>(&object);
-  GameObject* press = pressObject(&object);
-  PointerEventData data = eventAt(at, down);
-  execute<IPointerDownHandler>(down, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-  Ref<GameObject> pressed(press);
-  if (pressed) {
-    data.target = pressed.Get();
-    execute<IPointerUpHandler>(pressed.Get(), "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-  }
-  if (pressed && !object.IsDestroyed() && pressed.Get() == handlerObject<IPointerClickHandler>(&object)) {
-    data.clickCount = 1;
-    execute<IPointerClickHandler>(pressed.Get(), "OnPointerClick",
-                                  [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
-  }
+  press(object, at);
   return UIInputResult::Delivered;
+}
+
+GameObject* UIInput::CoverOf(const GameObject& object) {
+  // The layer the object is in: the child of its root it lies under.
+  const GameObject* layer = &object;
+  while (layer->Parent() != nullptr && layer->Parent()->Parent() != nullptr) layer = layer->Parent();
+  const GameObject* root = layer->Parent();
+  if (root == nullptr) return nullptr;
+  const Vector3 pivot = WorldRect::PivotOf(object);
+  const Vector2 point{pivot.x, pivot.y};
+  const auto& layers = root->Children();
+  for (auto it = layers.rbegin(); it != layers.rend() && it->get() != layer; ++it)
+    if (GameObject* cover = topmostIn(**it, point)) return cover;
+  return nullptr;
 }
 
 void UIInput::TapEmpty() {
@@ -253,8 +328,8 @@ UIInputResult UIInput::SetSliderValue(std::string_view path, float value) {
   return object != nullptr ? SetSliderValue(*object, value) : UIInputResult::NoSuchObject;
 }
 
-UIInputResult UIInput::SetSliderValue(GameObject& object, float value) {
-  return touchControl<Slider>(&object, [&](Slider& slider) { slider.SetValue(value); });
+UIInputResult UIInput::SetSliderValue(GameObject& object, float value, TouchAim aim) {
+  return touchControl<Slider>(&object, aim, [&](Slider& slider) { slider.SetValue(value); });
 }
 
 UIInputResult UIInput::EnterText(std::string_view path, const std::string& text) {
@@ -262,8 +337,8 @@ UIInputResult UIInput::EnterText(std::string_view path, const std::string& text)
   return object != nullptr ? EnterText(*object, text) : UIInputResult::NoSuchObject;
 }
 
-UIInputResult UIInput::EnterText(GameObject& object, const std::string& text) {
-  return touchControl<InputField>(&object, [&](InputField& field) {
+UIInputResult UIInput::EnterText(GameObject& object, const std::string& text, TouchAim aim) {
+  return touchControl<InputField>(&object, aim, [&](InputField& field) {
     field.SetText(text);
     field.EndEdit();
   });

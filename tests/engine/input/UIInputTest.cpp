@@ -223,3 +223,113 @@ TEST_F(UIInputTest, APressCountsForWhatWasShownOnlyIfItBeganAfterwards) {
   EXPECT_TRUE(Input::PressBeganSince(late)) << "a press after a restart";
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
 }
+
+namespace {
+
+// A page under a popup whose dimmed background closes it (and a button the layout does not place), a badge layer
+// with one sized image, and three layers that cover nothing: one that lets touches through, one whose backdrop is
+// off, and a picture the layout does not place.
+const char* kLayeredChildren = R"(
+      - name: Page
+        children:
+          - name: Hits
+            components: [Counter]
+          - name: Spin
+            components: [{type: Button, onClick: [{target: ../Hits, component: Counter, operation: Hit}]}]
+          - name: Side
+            anchored: [300, 0]
+            components: [{type: Button, onClick: [{target: ../Hits, component: Counter, operation: Hit}]}]
+      - name: SeeThroughPopUp
+        components: [{type: CanvasGroup, blocksRaycasts: false}]
+        children:
+          - name: Image_BackFade
+            components: [Image]
+      - name: OffPopUp
+        children:
+          - name: Image_BackFade
+            components: [{type: Image, enabled: false}]
+      - name: Picture
+        children:
+          - name: Image_Logo
+            components: [{type: Image, sprite: logo_0}]
+      - name: Badge
+        children:
+          - name: Image_Badge
+            anchored: [300, 0]
+            size: [40, 40]
+            components: [Image]
+      - name: PopUp
+        active: false
+        children:
+          - name: Closes
+            components: [Counter]
+          - name: Image_BackFade
+            components: [Image, {type: Button, onClick: [{target: ../Closes, component: Counter, operation: Hit}]}]
+          - name: Button_Unplaced
+            components: [Image, {type: Button, onClick: [{target: ../Closes, component: Counter, operation: Hit}]}]
+          - name: Button_OK
+            anchored: [0, -200]
+            size: [200, 80]
+            components: [Image, {type: Button, onClick: [{target: ../Closes, component: Counter, operation: Hit}]}]
+)";
+
+class UIInputCoverTest : public UITest {
+ protected:
+  std::string Scene() const override { return CanvasScene(kLayeredChildren); }
+};
+
+TEST_F(UIInputCoverTest, TheTopmostObjectThatTakesTouchesCoversWhatLiesBeneath) {
+  // Without the popup the page's button is free; the badge's sized image covers only its own rectangle, and the
+  // layers that let touches through, whose backdrop is off or that hold an unplaced picture cover nothing.
+  EXPECT_EQ(UIInput::CoverOf(*At("Canvas/Page/Spin")), nullptr);
+  EXPECT_EQ(UIInput::CoverOf(*At("Canvas/Page/Side")), At("Canvas/Badge/Image_Badge"));
+
+  At("Canvas/PopUp")->SetActive(true);
+  struct Case {
+    const char* path;
+    const char* cover;  // nullptr: nothing
+  };
+  const Case cases[] = {
+      {"Canvas/Page/Spin", "Canvas/PopUp/Image_BackFade"},  // the popup's background lies over the page, not its
+                                                            // unplaced button
+      {"Canvas/Page/Side", "Canvas/PopUp/Image_BackFade"},  // and over the badge: it is drawn last
+      {"Canvas/Badge/Image_Badge", "Canvas/PopUp/Image_BackFade"},
+      {"Canvas/PopUp/Button_OK", nullptr},
+      {"Canvas/PopUp/Image_BackFade", nullptr},  // a layer's own objects do not cover each other
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(UIInput::CoverOf(*At(c.path)), c.cover ? At(c.cover) : nullptr) << c.path;
+}
+
+// Aimed as drawn, as on the device, a touch where a popup stands lands on the popup: the control beneath receives
+// nothing, the popup's background takes the press (here it closes the popup) and the answer says the control was
+// covered. Aimed directly, as a test of one page means it, the touch reaches the control whatever lies over it.
+TEST_F(UIInputCoverTest, ATouchAimedAsDrawnLandsOnWhatCoversTheControl) {
+  using engine::TouchAim;
+  auto* pageHits = Get<Counter>("Canvas/Page/Hits");
+  auto* closes = Get<Counter>("Canvas/PopUp/Closes");
+  EXPECT_EQ(UIInput::Tap(*At("Canvas/Page/Side"), TouchAim::AsDrawn), UIInputResult::Covered)
+      << "the badge takes it and does nothing";
+  EXPECT_EQ(pageHits->hits, 0);
+
+  At("Canvas/PopUp")->SetActive(true);
+  engine::GameObject& spin = *At("Canvas/Page/Spin");
+  EXPECT_EQ(UIInput::Check(spin, TouchAim::AsDrawn), UIInputResult::Covered);
+  EXPECT_EQ(UIInput::Check(spin), UIInputResult::Delivered);
+  EXPECT_EQ(UIInput::Tap(spin, TouchAim::AsDrawn), UIInputResult::Covered);
+  EXPECT_EQ(pageHits->hits, 0) << "the control under the popup is not pressed";
+  EXPECT_EQ(closes->hits, 1) << "the popup's background is";
+  EXPECT_EQ(UIInput::Tap(*At("Canvas/PopUp/Button_OK"), TouchAim::AsDrawn), UIInputResult::Delivered)
+      << "the popup's own controls are free";
+  EXPECT_EQ(closes->hits, 2);
+  EXPECT_EQ(UIInput::Tap(spin), UIInputResult::Delivered) << "a direct touch";
+  EXPECT_EQ(pageHits->hits, 1);
+  EXPECT_EQ(closes->hits, 2);
+
+  At("Canvas/PopUp")->SetActive(false);
+  EXPECT_EQ(UIInput::Check(spin, TouchAim::AsDrawn), UIInputResult::Delivered);
+  EXPECT_EQ(UIInput::Tap(spin, TouchAim::AsDrawn), UIInputResult::Delivered) << "with the popup gone it is free";
+  EXPECT_EQ(pageHits->hits, 2);
+}
+
+}  // namespace
