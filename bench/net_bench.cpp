@@ -130,8 +130,11 @@ struct LoadTally {
 void runClients(std::vector<LoadClient*> clients, std::chrono::steady_clock::time_point end, LoadTally& tally) {
   std::vector<engine::LinkEvent> events;
   tally.latencies.reserve(1 << 16);
+  // Whether a sweep over the clients found anything: a thread that spins idle takes a core the server needs.
+  bool heard = false;
   auto pollOne = [&](LoadClient& client, bool sending) {
     client.link->Poll(events);
+    heard = heard || !events.empty();
     for (const auto& e : events) {
       if (e.kind == engine::LinkEventKind::Connected) {
         client.link->Send(client.login);
@@ -150,12 +153,16 @@ void runClients(std::vector<LoadClient*> clients, std::chrono::steady_clock::tim
       ++tally.sent;
     }
   };
-  while (std::chrono::steady_clock::now() < end)
-    for (LoadClient* client : clients) pollOne(*client, true);
+  // An idle sweep rests a tenth of a millisecond: at most that is added to a round trip, never taken from it.
+  auto sweep = [&](bool sending) {
+    heard = false;
+    for (LoadClient* client : clients) pollOne(*client, sending);
+    if (!heard) std::this_thread::sleep_for(std::chrono::microseconds(100));
+  };
+  while (std::chrono::steady_clock::now() < end) sweep(true);
   const auto drain = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   auto inFlight = [&] { return std::any_of(clients.begin(), clients.end(), [](const LoadClient* c) { return c->waiting; }); };
-  while (inFlight() && std::chrono::steady_clock::now() < drain)
-    for (LoadClient* client : clients) pollOne(*client, false);
+  while (inFlight() && std::chrono::steady_clock::now() < drain) sweep(false);
 }
 
 // 200 clients send batches at once to the development server for a bounded time; every batch is echoed, each echo
