@@ -116,6 +116,8 @@ struct LoadClient {
   bool loggedIn = false;
   bool waiting = false;
   std::chrono::steady_clock::time_point sentAt;
+  // Its next batch goes no sooner than this.
+  std::chrono::steady_clock::time_point nextAt;
 };
 
 // What one client thread saw.
@@ -127,7 +129,8 @@ struct LoadTally {
 
 // Polls its share of the clients until `end`, each keeping one batch in flight, then waits up to two seconds more
 // for the echoes of the batches still in flight.
-void runClients(std::vector<LoadClient*> clients, std::chrono::steady_clock::time_point end, LoadTally& tally) {
+void runClients(std::vector<LoadClient*> clients, std::chrono::steady_clock::duration interval,
+                std::chrono::steady_clock::time_point end, LoadTally& tally) {
   std::vector<engine::LinkEvent> events;
   tally.latencies.reserve(1 << 16);
   // Whether a sweep over the clients found anything: a thread that spins idle takes a core the server needs.
@@ -147,9 +150,11 @@ void runClients(std::vector<LoadClient*> clients, std::chrono::steady_clock::tim
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - client.sentAt).count());
       }
     }
-    if (sending && client.loggedIn && !client.waiting && client.link->Send(client.batch)) {
+    if (sending && client.loggedIn && !client.waiting && std::chrono::steady_clock::now() >= client.nextAt &&
+        client.link->Send(client.batch)) {
       client.waiting = true;
       client.sentAt = std::chrono::steady_clock::now();
+      client.nextAt = client.sentAt + interval;
       ++tally.sent;
     }
   };
@@ -169,8 +174,12 @@ void runClients(std::vector<LoadClient*> clients, std::chrono::steady_clock::tim
 // only once the batch is committed to the players' database. The server runs its loop on a thread of its own, as
 // its program does. The clients are polled by a few threads, so that the round trip is the server's and not the
 // time one thread takes to poll 200 links; every batch is still deciphered, applied and committed by the server.
-// TOLVEX_LOAD_SECONDS sets how long the clients send (2 s unless set), for a profile of the server's turns.
+// The argument is the least time in milliseconds between two batches of one client: with 0 each client sends its
+// next batch as soon as the last is echoed, so the server is never idle and a round trip is one or two of its
+// turns over all 200 (the counter `batches` is then its throughput); with 20 the 200 clients offer 10,000 batches
+// a second between them. TOLVEX_LOAD_SECONDS sets how long the clients send (2 s unless set), for a profile.
 void BM_LoadTwoHundredClients(benchmark::State& state) {
+  const auto interval = std::chrono::milliseconds(state.range(0));
   constexpr int kClients = 200;
   constexpr int kClientThreads = 4;
   const char* seconds = std::getenv("TOLVEX_LOAD_SECONDS");
@@ -205,13 +214,17 @@ void BM_LoadTwoHundredClients(benchmark::State& state) {
     std::thread loop([&] {
       while (!stop) server.Poll(1);
     });
-    const auto end = std::chrono::steady_clock::now() + run;
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + run;
+    // Paced clients start spread over one interval, as players who did not all tap at once.
+    for (int i = 0; i < kClients; ++i) clients[i].nextAt = start + interval * i / kClients;
     std::vector<LoadTally> tallies(kClientThreads);
     std::vector<std::thread> threads;
     for (int t = 0; t < kClientThreads; ++t) {
       std::vector<LoadClient*> share;
       for (int i = t; i < kClients; i += kClientThreads) share.push_back(&clients[i]);
-      threads.emplace_back(runClients, std::move(share), end, std::ref(tallies[t]));
+      threads.emplace_back(runClients, std::move(share), std::chrono::steady_clock::duration(interval), end,
+                           std::ref(tallies[t]));
     }
     for (auto& thread : threads) thread.join();
     stop = true;
@@ -237,6 +250,6 @@ void BM_LoadTwoHundredClients(benchmark::State& state) {
   tolvex::GameClient::DestroyInstance();
   tolvex::GameSettings::Current() = {};
 }
-BENCHMARK(BM_LoadTwoHundredClients)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LoadTwoHundredClients)->Arg(0)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
