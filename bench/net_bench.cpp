@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <atomic>
 #include <thread>
 #include <chrono>
@@ -105,12 +107,83 @@ long residentKilobytes() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// One of the load's clients: its link, its player and the two texts it sends, enciphered once, since the cost
+// looked at is the server's.
+struct LoadClient {
+  std::unique_ptr<engine::EnetClientLink> link = std::make_unique<engine::EnetClientLink>();
+  std::string login;
+  std::string batch;
+  bool loggedIn = false;
+  bool waiting = false;
+  std::chrono::steady_clock::time_point sentAt;
+  // Its next batch goes no sooner than this.
+  std::chrono::steady_clock::time_point nextAt;
+};
+
+// What one client thread saw.
+struct LoadTally {
+  std::vector<double> latencies;
+  long sent = 0;
+  long echoed = 0;
+};
+
+// Polls its share of the clients until `end`, each keeping one batch in flight, then waits up to two seconds more
+// for the echoes of the batches still in flight.
+void runClients(std::vector<LoadClient*> clients, std::chrono::steady_clock::duration interval,
+                std::chrono::steady_clock::time_point end, LoadTally& tally) {
+  std::vector<engine::LinkEvent> events;
+  tally.latencies.reserve(1 << 16);
+  // Whether a sweep over the clients found anything: a thread that spins idle takes a core the server needs.
+  bool heard = false;
+  auto pollOne = [&](LoadClient& client, bool sending) {
+    client.link->Poll(events);
+    heard = heard || !events.empty();
+    for (const auto& e : events) {
+      if (e.kind == engine::LinkEventKind::Connected) {
+        client.link->Send(client.login);
+      } else if (e.kind == engine::LinkEventKind::Received && !client.loggedIn) {
+        client.loggedIn = true;
+      } else if (e.kind == engine::LinkEventKind::Received && client.waiting) {
+        client.waiting = false;
+        ++tally.echoed;
+        tally.latencies.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - client.sentAt).count());
+      }
+    }
+    if (sending && client.loggedIn && !client.waiting && std::chrono::steady_clock::now() >= client.nextAt &&
+        client.link->Send(client.batch)) {
+      client.waiting = true;
+      client.sentAt = std::chrono::steady_clock::now();
+      client.nextAt = client.sentAt + interval;
+      ++tally.sent;
+    }
+  };
+  // An idle sweep rests a tenth of a millisecond: at most that is added to a round trip, never taken from it.
+  auto sweep = [&](bool sending) {
+    heard = false;
+    for (LoadClient* client : clients) pollOne(*client, sending);
+    if (!heard) std::this_thread::sleep_for(std::chrono::microseconds(100));
+  };
+  while (std::chrono::steady_clock::now() < end) sweep(true);
+  const auto drain = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  auto inFlight = [&] { return std::any_of(clients.begin(), clients.end(), [](const LoadClient* c) { return c->waiting; }); };
+  while (inFlight() && std::chrono::steady_clock::now() < drain) sweep(false);
+}
+
 // 200 clients send batches at once to the development server for a bounded time; every batch is echoed, each echo
 // only once the batch is committed to the players' database. The server runs its loop on a thread of its own, as
-// its program does, so that the round trip is the server's and not the time this thread takes to poll every client.
+// its program does. The clients are polled by a few threads, so that the round trip is the server's and not the
+// time one thread takes to poll 200 links; every batch is still deciphered, applied and committed by the server.
+// The argument is the least time in milliseconds between two batches of one client: with 0 each client sends its
+// next batch as soon as the last is echoed, so the server is never idle and a round trip is one or two of its
+// turns over all 200 (the counter `batches` is then its throughput); with 20 the 200 clients offer 10,000 batches
+// a second between them. TOLVEX_LOAD_SECONDS sets how long the clients send (2 s unless set), for a profile.
 void BM_LoadTwoHundredClients(benchmark::State& state) {
+  const auto interval = std::chrono::milliseconds(state.range(0));
   constexpr int kClients = 200;
-  constexpr auto kRun = std::chrono::seconds(2);
+  constexpr int kClientThreads = 4;
+  const char* seconds = std::getenv("TOLVEX_LOAD_SECONDS");
+  const auto run = std::chrono::seconds(seconds != nullptr ? std::max(1, std::atoi(seconds)) : 2);
   engine::EngineOptions engineOptions;
   engineOptions.assetsDirectory = "/nonexistent";
   engine::Engine eng(engineOptions);
@@ -122,76 +195,47 @@ void BM_LoadTwoHundredClients(benchmark::State& state) {
     options.messageKey = kMessageKey;
     options.connectionKey = kConnectionKey;
     tolvex::server::GameServer server(options);
-    std::vector<std::unique_ptr<engine::EnetClientLink>> clients;
-    std::vector<std::string> ids;
+    tolvex::GameSettings::Current().messageKey = kMessageKey;
+    // Each client logs in as its player before it sends: a connection acts only for the player it logged in as.
+    std::vector<LoadClient> clients(kClients);
     for (int i = 0; i < kClients; ++i) {
-      ids.push_back(*server.Players().Create("bench" + std::to_string(i), engine::DateTime(2026, 1, 1)).record.uniqID);
-      clients.push_back(std::make_unique<engine::EnetClientLink>());
-      clients.back()->Connect("127.0.0.1", server.Port(), kConnectionKey);
+      const std::string id =
+          *server.Players().Create("bench" + std::to_string(i), engine::DateTime(2026, 1, 1)).record.uniqID;
+      tolvex::NetMsg::Package login{NetMsg::MessageText(NetMsg::MsgType::C_GetVersion_S, {id, "", ""})};
+      login.Encript();
+      tolvex::NetMsg::Package batch{NetMsg::MessageText(NetMsg::MsgType::C_ChangePlayerData_S, batchOfTwenty(id))};
+      batch.Encript();
+      clients[i].login = std::move(login.data);
+      clients[i].batch = std::move(batch.data);
+      clients[i].link->Connect("127.0.0.1", server.Port(), kConnectionKey);
     }
     server.Players().Save();
-    tolvex::GameSettings::Current().messageKey = kMessageKey;
     std::atomic<bool> stop{false};
     std::thread loop([&] {
       while (!stop) server.Poll(1);
     });
-    std::vector<engine::LinkEvent> events;
-    // Each client logs in as its player before it sends: a connection acts only for the player it logged in as.
-    std::vector<int> open(kClients, 0);
-    std::vector<bool> loggedIn(kClients, false);
-    std::vector<std::chrono::steady_clock::time_point> sentAt(kClients);
-    std::vector<bool> waiting(kClients, false);
-    std::vector<double> latencies;
-    long sent = 0, echoed = 0;
-    const auto end = std::chrono::steady_clock::now() + kRun;
-    while (std::chrono::steady_clock::now() < end) {
-      for (int i = 0; i < kClients; ++i) {
-        clients[i]->Poll(events);
-        for (const auto& e : events) {
-          if (e.kind == engine::LinkEventKind::Connected) {
-            open[i] = 1;
-            tolvex::NetMsg::Package login{NetMsg::MessageText(NetMsg::MsgType::C_GetVersion_S, {ids[i], "", ""})};
-            login.Encript();
-            clients[i]->Send(login.data);
-            continue;
-          }
-          if (e.kind == engine::LinkEventKind::Received && !loggedIn[i]) {
-            loggedIn[i] = true;
-            continue;
-          }
-          if (e.kind == engine::LinkEventKind::Received && waiting[i]) {
-            waiting[i] = false;
-            ++echoed;
-            latencies.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sentAt[i]).count());
-          }
-        }
-        if (loggedIn[i] && !waiting[i]) {
-          tolvex::NetMsg::Package package{NetMsg::MessageText(NetMsg::MsgType::C_ChangePlayerData_S,
-                                                               batchOfTwenty(ids[i]))};
-          package.Encript();
-          if (clients[i]->Send(package.data)) {
-            waiting[i] = true;
-            sentAt[i] = std::chrono::steady_clock::now();
-            ++sent;
-          }
-        }
-      }
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + run;
+    // Paced clients start spread over one interval, as players who did not all tap at once.
+    for (int i = 0; i < kClients; ++i) clients[i].nextAt = start + interval * i / kClients;
+    std::vector<LoadTally> tallies(kClientThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kClientThreads; ++t) {
+      std::vector<LoadClient*> share;
+      for (int i = t; i < kClients; i += kClientThreads) share.push_back(&clients[i]);
+      threads.emplace_back(runClients, std::move(share), std::chrono::steady_clock::duration(interval), end,
+                           std::ref(tallies[t]));
     }
-    // The last batches in flight get their echo before counting what was lost.
-    const auto drain = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (std::count(waiting.begin(), waiting.end(), true) > 0 && std::chrono::steady_clock::now() < drain) {
-      for (int i = 0; i < kClients; ++i) {
-        clients[i]->Poll(events);
-        for (const auto& e : events)
-          if (e.kind == engine::LinkEventKind::Received && waiting[i]) {
-            waiting[i] = false;
-            ++echoed;
-          }
-      }
-    }
+    for (auto& thread : threads) thread.join();
     stop = true;
     loop.join();
+    std::vector<double> latencies;
+    long sent = 0, echoed = 0;
+    for (const LoadTally& tally : tallies) {
+      latencies.insert(latencies.end(), tally.latencies.begin(), tally.latencies.end());
+      sent += tally.sent;
+      echoed += tally.echoed;
+    }
     std::sort(latencies.begin(), latencies.end());
     auto percentile = [&](double p) {
       return latencies.empty() ? 0.0 : latencies[static_cast<std::size_t>(p * (latencies.size() - 1))];
@@ -206,6 +250,6 @@ void BM_LoadTwoHundredClients(benchmark::State& state) {
   tolvex::GameClient::DestroyInstance();
   tolvex::GameSettings::Current() = {};
 }
-BENCHMARK(BM_LoadTwoHundredClients)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LoadTwoHundredClients)->Arg(0)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -86,7 +86,12 @@ std::size_t GameServer::Poll(int waitMilliseconds) {
   if (_failed) throw StoreFailure("the server stopped keeping its players");
   _host->Poll(_events, waitMilliseconds);
   std::size_t count = _events.size();
-  for (const engine::LinkEvent& event : _events) {
+  _incoming.assign(_events.size(), Incoming{});
+  _workers.ForEach(_events.size(), [this](std::size_t i) {
+    if (_events[i].kind == engine::LinkEventKind::Received) _incoming[i] = read(_events[i].text);
+  });
+  for (std::size_t i = 0; i < _events.size(); ++i) {
+    const engine::LinkEvent& event = _events[i];
     switch (event.kind) {
       case engine::LinkEventKind::Connected:
         if (++_connections <= _options.scenario.refuseConnections) {
@@ -99,7 +104,7 @@ std::size_t GameServer::Poll(int waitMilliseconds) {
         _peers.erase(event.peer);
         _seats.Leave(event.peer);
         break;
-      case engine::LinkEventKind::Received: onText(event.peer, event.text); break;
+      case engine::LinkEventKind::Received: onText(event.peer, event.text, _incoming[i]); break;
       case engine::LinkEventKind::Error: break;
     }
   }
@@ -115,7 +120,7 @@ std::size_t GameServer::Poll(int waitMilliseconds) {
 
 void GameServer::commitTurn() {
   try {
-    _players.Save();
+    _players.Save(&_workers);
   } catch (const std::exception& e) {
     // Nothing of this turn may be acknowledged: the games keep what they sent and send it again to a server that
     // can keep it.
@@ -140,12 +145,38 @@ void GameServer::flush() {
   _outbox.clear();
 }
 
-void GameServer::onText(std::uint32_t peer, const std::string& payload) {
+GameServer::Incoming GameServer::read(const std::string& payload) const {
+  Incoming incoming;
+  try {
+    const auto plain = Utilites::Decrypt(payload, _options.messageKey);
+    if (!plain) throw std::invalid_argument("a payload that does not decipher");
+    incoming.message = NetMsg::ReadText(*plain);
+    const Fields& fields = incoming.message->params;
+    const auto type = NetMsg::ParseType(incoming.message->type);
+    if (type == static_cast<std::uint8_t>(MsgType::C_ChangePlayerData_S) && !fields.empty() && fields.size() - 1 <= _options.maxActionsPerBatch) {
+      incoming.actions.resize(fields.size() - 1);
+      for (std::size_t i = 1; i < fields.size(); ++i) {
+        try {
+          incoming.actions[i - 1].action = NetMsg::Deparse(fields[i]);
+        } catch (const std::exception& e) {
+          incoming.actions[i - 1].error = e.what();
+        }
+      }
+    }
+  } catch (const std::exception& e) {
+    incoming.message.reset();
+    incoming.actions.clear();
+    incoming.error = e.what();
+  }
+  return incoming;
+}
+
+void GameServer::onText(std::uint32_t peer, const std::string& payload, const Incoming& incoming) {
   const auto it = _peers.find(peer);
   if (it == _peers.end()) return;
   Peer& state = it->second;
   if (!state.checkingPassword) {
-    process(peer, state, payload);
+    process(peer, state, incoming);
     return;
   }
   if (state.waitingBytes + payload.size() > _options.maxMessageBytes) {
@@ -157,16 +188,12 @@ void GameServer::onText(std::uint32_t peer, const std::string& payload) {
   state.waiting.push_back(payload);
 }
 
-void GameServer::process(std::uint32_t peer, Peer& state, const std::string& payload) {
-  NetMsg::Message message;
-  try {
-    const auto plain = Utilites::Decrypt(payload, _options.messageKey);
-    if (!plain) throw std::invalid_argument("a payload that does not decipher");
-    message = NetMsg::ReadText(*plain);
-  } catch (const std::exception& e) {
-    engine::Log::Info("Server: dropped a message of peer " + std::to_string(peer) + ": " + engine::PrintableText(e.what()));
+void GameServer::process(std::uint32_t peer, Peer& state, const Incoming& incoming) {
+  if (!incoming.message) {
+    engine::Log::Info("Server: dropped a message of peer " + std::to_string(peer) + ": " + engine::PrintableText(incoming.error));
     return;
   }
+  const NetMsg::Message& message = *incoming.message;
   const auto type = NetMsg::ParseType(message.type);
   if (!type) {
     engine::Log::Info("Server: dropped a message of an unknown type from peer " + std::to_string(peer));
@@ -183,7 +210,7 @@ void GameServer::process(std::uint32_t peer, Peer& state, const std::string& pay
   if (_options.engineFollowsClock && engine::Engine::HasCurrent() && engine::Engine::Current().GetVirtualClock())
     engine::Engine::Current().GetVirtualClock()->SetLocalNow(_clock.Now());
   try {
-    handle(peer, state, *type, message.params);
+    handle(peer, state, *type, incoming);
   } catch (const std::exception& e) {
     engine::Log::Info("Server: a message of peer " + std::to_string(peer) + " failed: " + engine::PrintableText(e.what()));
   }
@@ -292,7 +319,7 @@ void GameServer::checkPassword(std::uint32_t peer, Peer& state, std::function<st
         const std::string next = std::move(state.waiting.front());
         state.waiting.pop_front();
         state.waitingBytes -= next.size();
-        process(peer, state, next);
+        process(peer, state, read(next));
         // A message may have dropped the peer.
         if (!_peers.contains(peer)) return;
       }
@@ -375,19 +402,21 @@ void GameServer::linkAccount(std::uint32_t peer, Peer& state, const Fields& f) {
   answer(peer, MsgType::S_PlatformIntegrated_C, {kind, social ? "" : account, social ? account : ""});
 }
 
-void GameServer::changeData(std::uint32_t peer, const Fields& fields) {
+void GameServer::changeData(std::uint32_t peer, const Fields& fields, const std::vector<ReadAction>& actions) {
   StoredPlayer* player = _players.Find(field(fields, 0));
   if (player == nullptr) throw std::runtime_error("a change batch for an unknown player");
   if (fields.size() - 1 > _options.maxActionsPerBatch)
     throw std::runtime_error("a change batch of " + std::to_string(fields.size() - 1) + " actions, over the " +
                              std::to_string(_options.maxActionsPerBatch) + " one batch may hold");
+  if (actions.size() != fields.size() - 1) throw std::logic_error("a change batch whose actions were not read");
   // The echo names the batch by its number among the player's batches, so that the game knows which of its kept
   // batches this one answers; the count is kept with the player, so a restart does not take a batch twice.
   Fields echo{std::to_string(++player->batchesTaken)};
   for (std::size_t i = 1; i < fields.size(); ++i) {
     try {
-      const SyncData action = NetMsg::Deparse(fields[i]);
-      player->record.InvokeAction(action);
+      const ReadAction& read = actions[i - 1];
+      if (!read.action) throw std::invalid_argument(read.error);
+      player->record.InvokeAction(*read.action);
       echo.push_back(fields[i]);
     } catch (const std::exception& e) {
       // An action the server cannot apply is not echoed: the client applies only what the server holds.
@@ -407,7 +436,8 @@ void GameServer::changeData(std::uint32_t peer, const Fields& fields) {
   answer(peer, MsgType::S_DataWasChanged_C, echo);
 }
 
-void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, const Fields& f) {
+void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, const Incoming& incoming) {
+  const Fields& f = incoming.message->params;
   const auto request = static_cast<MsgType>(type);
   switch (request) {
     case MsgType::C_GetVersion_S: {
@@ -501,7 +531,7 @@ void GameServer::handle(std::uint32_t peer, Peer& state, std::uint8_t type, cons
       if (!actsFor(peer, state, field(f, 0), request)) break;
       // Only the device that plays the player now changes it; another is told again that it may not play.
       if (_seats.TakeIfFree(state.playerId, peer))
-        changeData(peer, f);
+        changeData(peer, f, incoming.actions);
       else
         answer(peer, MsgType::S_CheckIsCanPlay_C, {kFalse});
       break;

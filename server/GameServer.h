@@ -19,6 +19,7 @@
 #include "Scenario.h"
 #include "ServerCalendar.h"
 #include "ServerClock.h"
+#include "TurnWorkers.h"
 #include "engine/net/MessageLink.h"
 #include "net/NetMsg.h"
 
@@ -112,10 +113,23 @@ class GameServer {
     bool disconnect = false;
   };
   using Fields = std::vector<std::string>;
+  // One action of a change batch as read: the action, or why it does not read.
+  struct ReadAction {
+    std::optional<SyncData> action;
+    std::string error;
+  };
+  // A message deciphered and read: the message, or why it was dropped. A change batch within the cap has its
+  // actions read too. Reading needs nothing of the server's state, so a turn's messages are read side by side.
+  struct Incoming {
+    std::optional<NetMsg::Message> message;
+    std::string error;
+    std::vector<ReadAction> actions;
+  };
 
-  void onText(std::uint32_t peer, const std::string& payload);
-  void process(std::uint32_t peer, Peer& state, const std::string& payload);
-  void handle(std::uint32_t peer, Peer& state, std::uint8_t type, const Fields& fields);
+  Incoming read(const std::string& payload) const;
+  void onText(std::uint32_t peer, const std::string& payload, const Incoming& incoming);
+  void process(std::uint32_t peer, Peer& state, const Incoming& incoming);
+  void handle(std::uint32_t peer, Peer& state, std::uint8_t type, const Incoming& incoming);
   void answer(std::uint32_t peer, NetMsg::MsgType type, const Fields& fields);
   void sendRaw(std::uint32_t peer, const std::string& plainText);
   void drop(std::uint32_t peer);
@@ -133,7 +147,7 @@ class GameServer {
   void logInByMail(std::uint32_t peer, Peer& state, const Fields& f);
   void setMailAndPassword(std::uint32_t peer, Peer& state, const Fields& f);
   void linkAccount(std::uint32_t peer, Peer& state, const Fields& f);
-  void changeData(std::uint32_t peer, const Fields& fields);
+  void changeData(std::uint32_t peer, const Fields& fields, const std::vector<ReadAction>& actions);
   // Elements 1 to 11 of a player data block after `head`.
   Fields block(std::string head, const StoredPlayer& player) const;
   // What the calendar did, told to the connected players.
@@ -154,6 +168,9 @@ class GameServer {
   std::map<std::string, int> _handled;
   std::vector<std::pair<std::uint32_t, Fields>> _heldEchoes;
   std::vector<engine::LinkEvent> _events;
+  // The turn's received messages as read, by their place in `_events`.
+  std::vector<Incoming> _incoming;
+  TurnWorkers _workers;
   std::vector<Outgoing> _outbox;
   // When the recent new players of each address were made.
   std::map<std::uint32_t, std::deque<Clock::time_point>> _newPlayers;

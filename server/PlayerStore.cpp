@@ -144,11 +144,19 @@ StoredPlayer& PlayerStore::Create(const std::string& name, engine::DateTime now)
   return _players[id] = std::move(player);
 }
 
-void PlayerStore::Save() {
+void PlayerStore::Save(TurnWorkers* workers) {
   if (_changed.empty()) return;
-  PlayerChanges changes;
+  std::vector<std::pair<const std::string*, const StoredPlayer*>> changed;
   for (const std::string& id : _changed)
-    if (const StoredPlayer* player = Find(id)) changes.rows.push_back(rowOf(id, *player));
+    if (const StoredPlayer* player = Find(id)) changed.emplace_back(&id, player);
+  PlayerChanges changes;
+  changes.rows.resize(changed.size());
+  // Each player's record is written once per commit, however many of its changes the commit holds.
+  const auto write = [&](std::size_t i) { changes.rows[i] = rowOf(*changed[i].first, *changed[i].second); };
+  if (workers != nullptr)
+    workers->ForEach(changed.size(), write);
+  else
+    for (std::size_t i = 0; i < changed.size(); ++i) write(i);
   _database->Commit(changes);
   _changed.clear();
 }

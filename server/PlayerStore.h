@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PlayerDatabase.h"
+#include "TurnWorkers.h"
 #include "core/SharedRandom.h"
 #include "player/Player.h"
 
@@ -58,7 +59,8 @@ class PlayerStore {
   bool HasChanges() const { return !_changed.empty(); }
   // Writes every player marked since the last save in one transaction, durable when it returns; throws
   // std::runtime_error when it cannot, and then nothing of it was written and the players stay marked.
-  void Save();
+  // The changed players' records are written out side by side on `workers` when given.
+  void Save(TurnWorkers* workers = nullptr);
   // The database's place, for the log and the tests.
   std::string File() const { return _database->Location(); }
   // The records the load set aside since the start.

@@ -94,7 +94,23 @@ SqlitePlayerDatabase::SqlitePlayerDatabase(std::filesystem::path file) : _file(s
     execute(kSchema);
     if (sqlite3_open_v2(_file.c_str(), &_checkpointDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
       fail("cannot open the player database's second connection");
+    // A connection that has read nothing yet does not know the file is in the log's mode, and its checkpoints
+    // would copy nothing: the log would then grow without end.
+    if (sqlite3_exec(_checkpointDb, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+      fail("the player database's second connection cannot read the file");
+    _upsert = std::make_unique<Statement>(
+        _db,
+        "INSERT INTO players (id, name, mail, password_hash, password_salt, record, batches_taken)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"
+        " ON CONFLICT(id) DO UPDATE SET name = excluded.name, mail = excluded.mail,"
+        " password_hash = excluded.password_hash, password_salt = excluded.password_salt,"
+        " record = excluded.record, batches_taken = excluded.batches_taken");
+    _keepApart = std::make_unique<Statement>(_db, "INSERT INTO set_aside (id, text, reason) VALUES (?1, ?2, ?3)");
+    _remove = std::make_unique<Statement>(_db, "DELETE FROM players WHERE id = ?1");
+    _begin = std::make_unique<Statement>(_db, "BEGIN IMMEDIATE");
+    _commit = std::make_unique<Statement>(_db, "COMMIT");
   } catch (...) {
+    dropStatements();
     sqlite3_close(_checkpointDb);
     sqlite3_close(_db);
     throw;
@@ -112,6 +128,7 @@ SqlitePlayerDatabase::~SqlitePlayerDatabase() {
   }
   _logGrown.notify_one();
   _checkpointer.join();
+  dropStatements();
   sqlite3_close(_checkpointDb);
   sqlite3_close(_db);
 }
@@ -136,9 +153,26 @@ void SqlitePlayerDatabase::checkpoints() {
     lock.unlock();
     // A passive checkpoint copies what it can without holding up the commits; one that could not finish is
     // asked for again by the next commit.
-    sqlite3_wal_checkpoint_v2(_checkpointDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    int logFrames = -1, copiedFrames = -1;
+    const int result =
+        sqlite3_wal_checkpoint_v2(_checkpointDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
     lock.lock();
+    if (result == SQLITE_OK && copiedFrames > 0) ++_checkpointsDone;
+    _checkpointed.notify_all();
   }
+}
+
+bool SqlitePlayerDatabase::AwaitCheckpoints(int count, std::chrono::milliseconds limit) {
+  std::unique_lock lock(_mutex);
+  return _checkpointed.wait_for(lock, limit, [&] { return _checkpointsDone >= count; });
+}
+
+void SqlitePlayerDatabase::dropStatements() {
+  _upsert.reset();
+  _keepApart.reset();
+  _remove.reset();
+  _begin.reset();
+  _commit.reset();
 }
 
 void SqlitePlayerDatabase::fail(const std::string& what) const {
@@ -166,32 +200,31 @@ bool SqlitePlayerDatabase::Imported() {
 
 void SqlitePlayerDatabase::Commit(const PlayerChanges& changes) {
   if (changes.rows.empty() && changes.setAside.empty() && !changes.importDone) return;
-  execute("BEGIN IMMEDIATE");
+  // The statements are prepared once, with the connection: a commit only binds and steps them.
+  _begin->Step();
+  _begin->Reset();
   try {
-    Statement upsert(_db,
-                     "INSERT INTO players (id, name, mail, password_hash, password_salt, record, batches_taken)"
-                     " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"
-                     " ON CONFLICT(id) DO UPDATE SET name = excluded.name, mail = excluded.mail,"
-                     " password_hash = excluded.password_hash, password_salt = excluded.password_salt,"
-                     " record = excluded.record, batches_taken = excluded.batches_taken");
     for (const PlayerRow& row : changes.rows) {
       const SplitHash hash = split(row.passwordHash);
       // The count goes as its decimal text, which the column's integer affinity stores as a number.
       const std::string batches = std::to_string(row.batchesTaken);
-      upsert.Bind({row.id, row.name, row.mail, hash.hash, hash.salt, row.record, batches}).Step();
-      upsert.Reset();
+      _upsert->Bind({row.id, row.name, row.mail, hash.hash, hash.salt, row.record, batches}).Step();
+      _upsert->Reset();
     }
-    Statement keepApart(_db, "INSERT INTO set_aside (id, text, reason) VALUES (?1, ?2, ?3)");
-    Statement remove(_db, "DELETE FROM players WHERE id = ?1");
     for (const SetAsideRecord& record : changes.setAside) {
-      keepApart.Bind({record.id, record.text, record.reason}).Step();
-      keepApart.Reset();
-      remove.Bind({record.id}).Step();
-      remove.Reset();
+      _keepApart->Bind({record.id, record.text, record.reason}).Step();
+      _keepApart->Reset();
+      _remove->Bind({record.id}).Step();
+      _remove->Reset();
     }
     if (changes.importDone) Statement(_db, "INSERT OR REPLACE INTO meta (key, value) VALUES (?1, 'yes')").Bind({kImportedKey}).Step();
-    execute("COMMIT");
+    _commit->Step();
+    _commit->Reset();
   } catch (...) {
+    _upsert->Reset();
+    _keepApart->Reset();
+    _remove->Reset();
+    _commit->Reset();
     sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }

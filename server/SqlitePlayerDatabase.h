@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,6 +31,9 @@ class SqlitePlayerDatabase : public PlayerDatabase {
   bool Imported() override;
   void Commit(const PlayerChanges& changes) override;
   std::string Location() const override { return _file.string(); }
+  // Waits up to `limit` until `count` checkpoints since the opening have copied part of the log into the file;
+  // false when fewer did.
+  bool AwaitCheckpoints(int count, std::chrono::milliseconds limit);
 
  private:
   // A statement prepared once and kept for the connection's life.
@@ -52,6 +57,7 @@ class SqlitePlayerDatabase : public PlayerDatabase {
   };
 
   void execute(const char* sql);
+  void dropStatements();
   [[noreturn]] void fail(const std::string& what) const;
   static int onLogGrown(void* self, sqlite3*, const char*, int pages);
   void checkpoints();
@@ -59,8 +65,12 @@ class SqlitePlayerDatabase : public PlayerDatabase {
   std::filesystem::path _file;
   sqlite3* _db = nullptr;
   sqlite3* _checkpointDb = nullptr;
+  // The statements of a commit, prepared with the connection.
+  std::unique_ptr<Statement> _upsert, _keepApart, _remove, _begin, _commit;
   std::mutex _mutex;
   std::condition_variable _logGrown;
+  std::condition_variable _checkpointed;
+  int _checkpointsDone = 0;
   bool _checkpointWanted = false;
   bool _stopping = false;
   std::thread _checkpointer;

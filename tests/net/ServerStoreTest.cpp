@@ -7,6 +7,7 @@
 
 #include "PasswordHash.h"
 #include "PlayerStore.h"
+#include "SqlitePlayerDatabase.h"
 #include "player/Parser.h"
 
 #include <sqlite3.h>
@@ -122,6 +123,17 @@ TEST_F(ServerStoreTest, TheOldPlayersFileIsImportedOnceLineByLineAndKept) {
   PlayerStore store(dir);
   EXPECT_EQ(store.Count(), 2u);
   EXPECT_EQ(store.Find("C3")->record.fc, 5u) << "not imported over again";
+}
+
+TEST_F(ServerStoreTest, TheLogIsCopiedIntoTheDatabaseFileOnceItGrows) {
+  const auto file = dir / PlayerStore::DatabaseFile;
+  tolvex::server::SqlitePlayerDatabase database(file);
+  // Rows of 64 KiB, sixteen pages each: one commit of them grows the log past the size that asks for a checkpoint.
+  tolvex::server::PlayerChanges changes;
+  for (int i = 0; i < 80; ++i) changes.rows.push_back({"P" + std::to_string(i), "", "", "", std::string(64 * 1024, 'x'), 0});
+  database.Commit(changes);
+  ASSERT_TRUE(database.AwaitCheckpoints(1, std::chrono::seconds(10))) << "no checkpoint copied the log";
+  EXPECT_GT(std::filesystem::file_size(file), 80u * 64 * 1024) << "the rows are in the file itself, not only in its log";
 }
 
 }  // namespace
