@@ -250,6 +250,6 @@ void BM_LoadTwoHundredClients(benchmark::State& state) {
   tolvex::GameClient::DestroyInstance();
   tolvex::GameSettings::Current() = {};
 }
-BENCHMARK(BM_LoadTwoHundredClients)->Arg(0)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LoadTwoHundredClients)->Arg(0)->Arg(20)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
