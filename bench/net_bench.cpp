@@ -118,6 +118,9 @@ struct LoadClient {
   std::chrono::steady_clock::time_point sentAt;
   // Its next batch goes no sooner than this.
   std::chrono::steady_clock::time_point nextAt;
+  // Where in one interval its batches fall, counted from its login, so that the clients stay spread over the
+  // interval as players who did not all tap at once.
+  std::chrono::steady_clock::duration phase{};
 };
 
 // What one client thread saw.
@@ -143,6 +146,7 @@ void runClients(std::vector<LoadClient*> clients, std::chrono::steady_clock::dur
         client.link->Send(client.login);
       } else if (e.kind == engine::LinkEventKind::Received && !client.loggedIn) {
         client.loggedIn = true;
+        client.nextAt = std::chrono::steady_clock::now() + client.phase;
       } else if (e.kind == engine::LinkEventKind::Received && client.waiting) {
         client.waiting = false;
         ++tally.echoed;
@@ -154,7 +158,10 @@ void runClients(std::vector<LoadClient*> clients, std::chrono::steady_clock::dur
         client.link->Send(client.batch)) {
       client.waiting = true;
       client.sentAt = std::chrono::steady_clock::now();
-      client.nextAt = client.sentAt + interval;
+      // Like the game's sync loop, a client keeps its own beat: timed from the last send, the clients that one slow
+      // turn held up would send together ever after, a burst the players never make. One held up longer than its
+      // interval takes a new beat instead of catching up.
+      client.nextAt = client.nextAt + interval > client.sentAt ? client.nextAt + interval : client.sentAt + interval;
       ++tally.sent;
     }
   };
@@ -216,8 +223,7 @@ void BM_LoadTwoHundredClients(benchmark::State& state) {
     });
     const auto start = std::chrono::steady_clock::now();
     const auto end = start + run;
-    // Paced clients start spread over one interval, as players who did not all tap at once.
-    for (int i = 0; i < kClients; ++i) clients[i].nextAt = start + interval * i / kClients;
+    for (int i = 0; i < kClients; ++i) clients[i].phase = interval * i / kClients;
     std::vector<LoadTally> tallies(kClientThreads);
     std::vector<std::thread> threads;
     for (int t = 0; t < kClientThreads; ++t) {

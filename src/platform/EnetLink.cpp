@@ -276,9 +276,10 @@ void EnetMessageHost::evictKeyless(std::uint32_t address) {
 void EnetMessageHost::Poll(std::vector<LinkEvent>& events, int waitMilliseconds) {
   events.clear();
   ENetEvent event;
-  int wait = waitMilliseconds;
-  while (enet_host_service(host_, &event, static_cast<enet_uint32>(wait)) > 0) {
-    wait = 0;
+  // Each service call also sends to every peer, so the events a call has already read are taken without another:
+  // with many peers, a service per event made a turn's reading grow with peers times events.
+  for (int got = enet_host_service(host_, &event, static_cast<enet_uint32>(waitMilliseconds)); got > 0;
+       got = nextEvent(&event)) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: {
         evictKeyless(event.peer->address.host);
@@ -313,6 +314,11 @@ void EnetMessageHost::Poll(std::vector<LinkEvent>& events, int waitMilliseconds)
     }
   }
   enet_host_flush(host_);
+}
+
+int EnetMessageHost::nextEvent(ENetEvent* event) {
+  const int read = enet_host_check_events(host_, event);
+  return read > 0 ? read : enet_host_service(host_, event, 0);
 }
 
 void EnetMessageHost::receive(ENetPeer* enetPeer, std::uint8_t channel, const std::uint8_t* data, std::size_t size,

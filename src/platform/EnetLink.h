@@ -13,6 +13,7 @@
 
 struct _ENetHost;
 struct _ENetPeer;
+struct _ENetEvent;
 
 namespace engine {
 
@@ -104,6 +105,8 @@ class EnetMessageHost {
   };
   // Makes room for one more peer without a key from `address`.
   void evictKeyless(std::uint32_t address);
+  // The next event already read by the host, else what one more service without waiting brings.
+  int nextEvent(_ENetEvent* event);
   void receive(_ENetPeer* peer, std::uint8_t channel, const std::uint8_t* data, std::size_t size,
                std::vector<LinkEvent>& events);
   Peer* find(std::uint32_t id);
