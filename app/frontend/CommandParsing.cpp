@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/platform/PrintableText.h"
+
 namespace tolvex {
 
 std::optional<double> ParseNumber(std::string_view text) {
@@ -60,11 +62,8 @@ std::string WithoutControlCharacters(std::string_view text) {
       clean += ' ';
       continue;
     }
-    if (c < 0x20 || c == 0x7f) continue;
-    // U+0080..U+009F, two bytes in UTF-8: C2 80..C2 9F.
-    if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-        static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
-      ++i;
+    if (const std::size_t control = engine::ControlCharacterAt(text, i); control != 0) {
+      i += control - 1;
       continue;
     }
     clean += static_cast<char>(c);

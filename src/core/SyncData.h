@@ -11,6 +11,8 @@ namespace tolvex {
 struct SyncData {
   std::string actionToInvoke;
   std::optional<std::vector<std::string>> actionParams;
+
+  bool operator==(const SyncData&) const = default;
 };
 
 }  // namespace tolvex

@@ -36,10 +36,8 @@ const char* levelName(LogLevel level) {
 // A line with a control character in it is written escaped whole, so that no text can break a line of the log in
 // two, forge one, or reach the terminal as a command; a line without one is written as it is.
 std::string oneLine(std::string_view message) {
-  for (const char c : message) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) return PrintableText(message);
-  }
+  for (std::size_t i = 0; i < message.size(); ++i)
+    if (ControlCharacterAt(message, i) == 1) return PrintableText(message);
   return std::string(message);
 }
 

@@ -460,7 +460,7 @@ void NetworkManager::linkReady() {
 }
 
 std::optional<std::uint64_t> NetworkManager::BatchCount(const std::string& field) {
-  if (field.empty() || field.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  // Only digits read: an id or any other text in that field is no count.
   std::uint64_t value = 0;
   const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
   if (ec != std::errc() || end != field.data() + field.size()) return std::nullopt;

@@ -13,10 +13,6 @@ namespace tolvex {
 
 namespace {
 
-bool same(const SyncData& a, const SyncData& b) {
-  return a.actionToInvoke == b.actionToInvoke && a.actionParams == b.actionParams;
-}
-
 // The last action of each payment sent, by what it pays for, in the order sent.
 struct Payment {
   std::string key;
@@ -31,7 +27,7 @@ std::vector<Payment>& payments() {
 }
 
 bool linkHoldsThe(const SyncData& last) {
-  return PaidAction::LinkHolds([&](const SyncData& action) { return same(action, last); });
+  return PaidAction::LinkHolds([&](const SyncData& action) { return action == last; });
 }
 
 // The echo of a payment's last action answers the oldest payment that ends with it: the server echoes in order.

@@ -83,7 +83,7 @@ void PendingTrades::OnNewPlayer(const std::shared_ptr<Player>&) {
   // are in the record, or were refused.
   std::erase_if(_trades, [](const PendingTrade& trade) {
     return !PaidAction::LinkHolds([&](const SyncData& action) {
-      return action.actionToInvoke == trade.closing.actionToInvoke && action.actionParams == trade.closing.actionParams;
+      return action == trade.closing;
     });
   });
 }

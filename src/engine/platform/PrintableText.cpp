@@ -4,6 +4,14 @@
 
 namespace engine {
 
+std::size_t ControlCharacterAt(std::string_view text, std::size_t at) {
+  const auto byte = static_cast<unsigned char>(text[at]);
+  if (byte < 0x20 || byte == 0x7f) return 1;
+  if (byte != 0xc2 || at + 1 >= text.size()) return 0;
+  const auto next = static_cast<unsigned char>(text[at + 1]);
+  return next >= 0x80 && next <= 0x9f ? 2 : 0;
+}
+
 std::string PrintableText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
